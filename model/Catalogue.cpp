@@ -1,0 +1,47 @@
+#include "Element.h"
+#include "Schemes.h"
+
+#include <array>
+#include <memory>
+
+TElemList* ElemList = nullptr;
+
+namespace {
+
+struct CatalogueRow
+{
+    const char* group; // UTF-8
+    const char* name;
+    void (*build)(int Index);
+    TDecodeProc onValue;
+    TRingCountProc onRings;
+};
+
+// The order is the order of the scheme list in the window.
+constexpr std::array kCatalogue {
+    CatalogueRow { "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost,
+        RingsResGost },
+};
+
+// Owns the catalogue; ElemList points into it.
+std::unique_ptr<TElemList> g_catalogue;
+
+} // namespace
+
+void BuildElemList()
+{
+    FreeElemList();
+    g_catalogue = std::make_unique<TElemList>();
+    ElemList = g_catalogue.get();
+    for (const CatalogueRow& row : kCatalogue) {
+        const int index = ElemList->Add(std::make_unique<TElement>(QString::fromUtf8(row.name),
+            QString::fromUtf8(row.group), row.onRings, row.onValue));
+        row.build(index);
+    }
+}
+
+void FreeElemList()
+{
+    ElemList = nullptr;
+    g_catalogue.reset();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The marking model: palette, values, rings, package outlines, schemes and the catalogue.
+#include "Body.h"
+#include "ColList.h"
+#include "Element.h"
+#include "FixedFormat.h"
+#include "FloodFill.h"
+#include "ObjectList.h"
+#include "RingCol.h"
+#include "Value.h"

@@ -1,0 +1,34 @@
+#include "SchemeData.h"
+
+#include "Element.h"
+
+#include <memory>
+
+const char* const kTheoryCitation
+    = "(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)";
+
+void BuildScheme(int index, const TSchemeData& data)
+{
+    TElement& scheme = *(*ElemList)[index];
+    for (const TRingRow& row : data.Rings) {
+        auto ring = std::make_unique<TColList>();
+        ring->Caption = QString::fromUtf8(row.Caption);
+        ring->Prefix = QString::fromUtf8(row.Prefix);
+        ring->Suffix = QString::fromUtf8(row.Suffix);
+        ring->Visible = true;
+        ring->Add(std::make_unique<TRingCol>(pcNone, TValue(qint32(-1))));
+        for (const TColourRow& colour : row.Colours)
+            ring->Add(std::make_unique<TRingCol>(colour.Kind, TValue(colour.Value)));
+        scheme.Rings.Add(std::move(ring));
+    }
+    for (const TBodyRow& row : data.Bodys) {
+        const int b = scheme.Bodys.Add(std::make_unique<TBody>(row.MinRings, row.BaseX, row.BaseY));
+        TBody& body = *scheme.Bodys[b];
+        body.LoadPicture(QString::fromLatin1(row.Picture));
+        for (const TPointRow& point : row.Points)
+            body.Add(std::make_unique<TRPoint>(point.X, point.Y));
+    }
+    for (const char* line : data.Theory)
+        scheme.Theory.append(QString::fromUtf8(line));
+    scheme.Theory.append(QString::fromUtf8(kTheoryCitation));
+}

@@ -1,0 +1,180 @@
+// Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
+#include "FixedFormat.h"
+#include "SchemeData.h"
+#include "Schemes.h"
+#include "Selection.h"
+
+namespace {
+
+constexpr TColourRow kFirstDigit[] {
+    { pcBrown, Int(1) },
+    { pcRed, Int(2) },
+    { pcOrange, Int(3) },
+    { pcYellow, Int(4) },
+    { pcGreen, Int(5) },
+    { pcLightBlue, Int(6) },
+    { pcViolet, Int(7) },
+    { pcGrey, Int(8) },
+    { pcWhite, Int(9) },
+};
+
+constexpr TColourRow kDigit[] {
+    { pcBlack, Int(0) },
+    { pcBrown, Int(1) },
+    { pcRed, Int(2) },
+    { pcOrange, Int(3) },
+    { pcYellow, Int(4) },
+    { pcGreen, Int(5) },
+    { pcLightBlue, Int(6) },
+    { pcViolet, Int(7) },
+    { pcGrey, Int(8) },
+    { pcWhite, Int(9) },
+};
+
+constexpr TColourRow kMultiplier[] {
+    { pcSilver, Cur(0.01) },
+    { pcGold, Cur(0.1) },
+    { pcBlack, Int(1) },
+    { pcBrown, Int(10) },
+    { pcRed, Int(100) },
+    { pcOrange, Int(1000) },
+    { pcYellow, Dbl(1e4) },
+    { pcGreen, Dbl(1e5) },
+    { pcLightBlue, Dbl(1e6) },
+    { pcViolet, Dbl(1e7) },
+    { pcGrey, Dbl(1e8) },
+    { pcWhite, Dbl(1e9) },
+};
+
+constexpr TColourRow kTolerance[] {
+    { pcSilver, Int(10) },
+    { pcGold, Int(5) },
+    { pcBrown, Int(1) },
+    { pcRed, Int(2) },
+    { pcGreen, Cur(0.5) },
+    { pcLightBlue, Cur(0.25) },
+    { pcViolet, Cur(0.1) },
+    { pcGrey, Cur(0.05) },
+};
+
+constexpr TColourRow kTempCoefficient[] {
+    { pcBrown, Int(100) },
+    { pcRed, Int(50) },
+    { pcOrange, Int(15) },
+    { pcYellow, Int(25) },
+    { pcLightBlue, Int(10) },
+    { pcViolet, Int(5) },
+    { pcGrey, Int(1) },
+};
+
+enum Ring { rDigit1, rDigit2, rDigit3, rMultiplier, rTolerance, rTempCoefficient };
+
+constexpr TRingRow kRings[] {
+    { "1-я цифра", "", "", kFirstDigit },
+    { "2-я цифра", "", "", kDigit },
+    { "3-я цифра", "", "", kDigit },
+    { "Множитель", "", "", kMultiplier },
+    { "Допуск", "±", "%", kTolerance },
+    { "ТКС", "±", "ppm/°C", kTempCoefficient },
+};
+
+constexpr TPointRow kLongBody[] { { 55, 24 }, { 80, 24 }, { 100, 24 }, { 120, 24 }, { 140, 24 },
+    { 170, 24 } };
+constexpr TPointRow kShortBody3[] { { 50, 24 }, { 70, 24 }, { 100, 24 } };
+constexpr TPointRow kShortBody5[] { { 40, 24 }, { 60, 24 }, { 80, 24 }, { 100, 24 }, { 120, 24 } };
+
+constexpr TBodyRow kBodys[] {
+    { "RESISTOR1", 3, 45, 24, kLongBody },
+    { "RESISTOR2", 3, 80, 24, kShortBody3 },
+    { "RESISTOR3", 5, 70, 24, kShortBody5 },
+};
+
+constexpr const char* kTheory[] {
+    "     Постоянные резисторы, маркированные по ГОСТ 175-72 и Публикации 62 IEC, несут 3, 4, 5 "
+    "или 6 цветных колец.",
+    "     Кольца сдвинуты к одному из выводов и читаются слева направо; на малогабаритных "
+    "резисторах вместо этого первая полоса бывает примерно вдвое шире остальных.",
+    "     Четыре кольца: две цифры номинала, множитель и допуск; пять колец: три цифры, "
+    "множитель и допуск; шестое кольцо задает группу температурного коэффициента "
+    "сопротивления.",
+    "     Резисторы с допуском ±20% маркируют тремя кольцами: две цифры номинала в омах и "
+    "множитель.",
+    "     Номинальную мощность рассеяния оценивают по размерам резистора.",
+};
+
+// The visibility of the third digit, tolerance and temperature rings by ring count 3 to 6.
+struct CountRow
+{
+    bool digit3, tolerance, tempCoefficient;
+};
+constexpr CountRow kByCount[] {
+    { false, false, false },
+    { false, true, false },
+    { true, true, false },
+    { true, true, true },
+};
+
+} // namespace
+
+void BuildResGost(int Index) { BuildScheme(Index, { kRings, kBodys, kTheory }); }
+
+void RingsResGost(int Index, quint8 Count)
+{
+    TElement& scheme = *(*ElemList)[Index];
+    scheme.SetRingCount(Count);
+    for (const int r : { rDigit1, rDigit2, rMultiplier })
+        scheme.Rings[r]->Visible = true;
+    if (scheme.RingCount >= 3 && scheme.RingCount <= 6) {
+        const CountRow& row = kByCount[scheme.RingCount - 3];
+        scheme.Rings[rDigit3]->Visible = row.digit3;
+        scheme.Rings[rTolerance]->Visible = row.tolerance;
+        scheme.Rings[rTempCoefficient]->Visible = row.tempCoefficient;
+    }
+}
+
+void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
+{
+    Text = QStringLiteral("Не хватает данных");
+    const TElement& scheme = *(*ElemList)[Index];
+    int sel[6];
+    for (int i = 0; i < 6; ++i)
+        sel[i] = Selected(*scheme.Rings[i], Sel, i);
+    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+        return;
+    for (const int r : { rDigit3, rTolerance, rTempCoefficient }) {
+        if (sel[r] == 0 && scheme.Rings[r]->Visible)
+            return;
+    }
+    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
+
+    double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
+    if (scheme.RingCount > 4)
+        digits = digits * 10 + value(rDigit3).ToDouble();
+    const double multiplier = value(rMultiplier).ToDouble();
+    double r = digits * multiplier;
+
+    // The multiplier alone picks the unit, so 1000 Ohm from five rings stays in Om.
+    QString unit = QStringLiteral("Om");
+    if (multiplier > 10 && multiplier <= 1e4) {
+        r /= 1e3;
+        unit = QStringLiteral("кOm");
+    } else if (multiplier > 1e4 && multiplier <= 1e7) {
+        r /= 1e6;
+        unit = QStringLiteral("МOm");
+    } else if (multiplier > 1e7 && multiplier <= 1e9) {
+        r /= 1e9;
+        unit = QStringLiteral("ГOm");
+    }
+
+    QString tolerance;
+    if (scheme.RingCount == 3)
+        tolerance = QStringLiteral("±20%");
+    else if (scheme.RingCount >= 4 && scheme.RingCount <= 6)
+        tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    const QString tempCoefficient = scheme.Rings[rTempCoefficient]->Visible
+        ? scheme.Rings[rTempCoefficient]->ValueText(sel[rTempCoefficient])
+        : QString();
+
+    Text = FormatFixed(r, 5, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+        + tempCoefficient;
+}

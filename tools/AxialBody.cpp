@@ -1,0 +1,39 @@
+#include "AxialBody.h"
+
+void DrawAxialBody(Canvas& canvas, const AxialBody& a)
+{
+    const int width = canvas.Image().width();
+    auto lead = [&](int x1, int x2) {
+        canvas.HLine(x1, x2, a.leadY - 1, kLeadTop);
+        canvas.HLine(x1, x2, a.leadY, kLeadMiddle);
+        canvas.HLine(x1, x2, a.leadY + 1, kLeadBottom);
+    };
+    lead(0, a.leftCap.left() - 1);
+    lead(a.rightCap.right() + 1, width - 1);
+
+    canvas.Fill(a.middle, a.outline);
+    canvas.Frame(a.leftCap, a.outline, a.capFill);
+    canvas.Frame(a.rightCap, a.outline, a.capFill);
+    QRect inside = a.middle.adjusted(1, 1, -1, -1);
+    if (a.capFill != a.body) // separate caps keep their edge against the body
+        inside = QRect(QPoint(a.leftCap.right() + 1, inside.top()),
+            QPoint(a.rightCap.left() - 1, inside.bottom()));
+    canvas.Fill(inside, a.body);
+
+    // Shading gives the cylinder its roundness; it stays outside the bands, which are drawn
+    // over it in the flat body colour.
+    const QRect between(QPoint(a.leftCap.right() + 1, a.middle.top()),
+        QPoint(a.rightCap.left() - 1, a.middle.bottom()));
+    for (const QRect& part : { a.leftCap, a.rightCap, between }) {
+        canvas.Recolour(QRect(part.left(), part.top() + 2, part.width(), 2), a.body, a.highlight);
+        canvas.Recolour(
+            QRect(part.left(), part.bottom() - 3, part.width(), 2), a.body, a.shadow);
+    }
+
+    for (const int c : a.bands) {
+        const QRect band(QPoint(c - a.bandHalf - 1, inside.top()),
+            QPoint(c + a.bandHalf + 1, inside.bottom()));
+        canvas.Fill(band, a.outline);
+        canvas.Fill(band.adjusted(1, 0, -1, 0), a.body);
+    }
+}

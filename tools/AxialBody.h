@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QRect>
+#include <QRgb>
+#include <span>
+
+// An axial component: two leads, a cylindrical body with end caps and vertical bands across
+// the body. Each band is a closed region of the body colour bordered by the outline colour:
+// the band's own side lines and the body's top and bottom outline rows.
+struct AxialBody
+{
+    QRgb body;
+    QRgb outline;
+    QRgb highlight; // rows near the top of the body, outside the bands
+    QRgb shadow; // rows near the bottom
+    QRgb capFill; // the body colour for caps that bulge out of the body, else the caps' colour
+    QRect leftCap; // outer rectangles
+    QRect rightCap;
+    QRect middle;
+    int leadY; // centre row of the leads
+    std::span<const int> bands; // centre columns
+    int bandHalf; // a band's inside reaches this far either side of its centre
+};
+
+void DrawAxialBody(Canvas& canvas, const AxialBody& a);
+
+// Lead colours shared by all pictures: a lit top row, a bright middle and a dark bottom row.
+constexpr QRgb kLeadTop = 0xFFA8A8A8;
+constexpr QRgb kLeadMiddle = 0xFFD8D8D8;
+constexpr QRgb kLeadBottom = 0xFF707070;
+// Transparent in the window (the colour of the bottom-left pixel); used by nothing else.
+constexpr QRgb kBackground = 0xFF008080;

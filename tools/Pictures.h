@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <span>
+
+// One package picture of the program: its resource name and the function that draws it (as the
+// 8-bit image that is stored).
+struct PictureDef
+{
+    const char* name;
+    QImage (*draw)();
+};
+
+std::span<const PictureDef> AllPictures();
+
+QImage DrawResistor1();
+QImage DrawResistor2();
+QImage DrawResistor3();
