@@ -4,8 +4,7 @@
 
 EResNotFound::EResNotFound(const QString& name)
     : std::runtime_error(QStringLiteral("Resource %1 not found").arg(name).toStdString())
-{
-}
+{ }
 
 void TBody::LoadPicture(const QString& name)
 {

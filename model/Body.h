@@ -13,8 +13,7 @@ public:
     TRPoint(int x, int y)
         : X(x)
         , Y(y)
-    {
-    }
+    { }
 
     int X;
     int Y;
@@ -36,8 +35,7 @@ public:
         : MinRings(minRings)
         , BaseY(baseY)
         , BaseX(baseX)
-    {
-    }
+    { }
 
     // Loads the compiled-in picture `:/packages/<name>.bmp`; throws EResNotFound.
     void LoadPicture(const QString& name);

@@ -19,8 +19,8 @@ struct CatalogueRow
 
 // The order is the order of the scheme list in the window.
 constexpr std::array kCatalogue {
-    CatalogueRow { "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost,
-        RingsResGost },
+    CatalogueRow {
+        "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost, RingsResGost},
 };
 
 // Owns the catalogue; ElemList points into it.
@@ -34,8 +34,8 @@ void BuildElemList()
     g_catalogue = std::make_unique<TElemList>();
     ElemList = g_catalogue.get();
     for (const CatalogueRow& row : kCatalogue) {
-        const int index = ElemList->Add(std::make_unique<TElement>(QString::fromUtf8(row.name),
-            QString::fromUtf8(row.group), row.onRings, row.onValue));
+        const int index = ElemList->Add(std::make_unique<TElement>(
+            QString::fromUtf8(row.name), QString::fromUtf8(row.group), row.onRings, row.onValue));
         row.build(index);
     }
 }

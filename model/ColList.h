@@ -23,5 +23,4 @@ public:
 
 // The rings of a scheme in window-row order.
 class TRings : public TObjectList<TColList>
-{
-};
+{ };

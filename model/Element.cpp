@@ -6,8 +6,7 @@ TElement::TElement(
     , Group(group)
     , OnRings(onRings)
     , OnValue(onValue)
-{
-}
+{ }
 
 // Theory goes first, then the rings, then the bodies.
 TElement::~TElement()

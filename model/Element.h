@@ -17,8 +17,8 @@ using TRingCountProc = void (*)(int Index, quint8 Count);
 class TElement
 {
 public:
-    TElement(const QString& name, const QString& group, TRingCountProc onRings,
-        TDecodeProc onValue);
+    TElement(
+        const QString& name, const QString& group, TRingCountProc onRings, TDecodeProc onValue);
     ~TElement();
 
     int LastBody() const { return Bodys.Count() - 1; }
@@ -38,8 +38,7 @@ public:
 };
 
 class TElemList : public TObjectList<TElement>
-{
-};
+{ };
 
 // The catalogue of all schemes; null before BuildElemList() and after FreeElemList().
 extern TElemList* ElemList;

@@ -83,8 +83,8 @@ QString FormatFixed(double value, int width, int decimals)
         fracPart = d.digits.substr(intPart.size());
     } else {
         intPart = "0";
-        fracPart = std::string(static_cast<std::size_t>(decimals) - d.digits.size(), '0')
-            + d.digits;
+        fracPart
+            = std::string(static_cast<std::size_t>(decimals) - d.digits.size(), '0') + d.digits;
     }
     const auto firstNonZero = intPart.find_first_not_of('0');
     intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);

@@ -29,7 +29,7 @@ void FloodFill(QImage& image, int x, int y, QRgb surface, QRgb fill)
     {
         int x, y;
     };
-    std::vector<Seed> stack { { x, y } };
+    std::vector<Seed> stack {{x, y}};
     while (!stack.empty()) {
         const Seed seed = stack.back();
         stack.pop_back();
@@ -46,7 +46,7 @@ void FloodFill(QImage& image, int x, int y, QRgb surface, QRgb fill)
             row[i] = paint;
 
         // One seed per run of surface pixels on the rows above and below the span.
-        for (const int ny : { seed.y - 1, seed.y + 1 }) {
+        for (const int ny : {seed.y - 1, seed.y + 1}) {
             if (ny < 0 || ny >= height)
                 continue;
             const QRgb* next = line(ny);
@@ -54,7 +54,7 @@ void FloodFill(QImage& image, int x, int y, QRgb surface, QRgb fill)
             for (int i = left; i <= right; ++i) {
                 const bool s = isSurface(next[i]);
                 if (s && !inRun)
-                    stack.push_back({ i, ny });
+                    stack.push_back({i, ny});
                 inRun = s;
             }
         }

@@ -6,8 +6,7 @@
 
 // Ordered, owning list of objects. Items are released from the last to the first, so an item
 // never outlives one that was appended after it.
-template <typename T>
-class TObjectList
+template <typename T> class TObjectList
 {
 public:
     TObjectList() = default;

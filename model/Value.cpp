@@ -52,7 +52,10 @@ QString CurrencyText(TCurrency c)
     return negative ? QLatin1Char('-') + text : text;
 }
 
-Wide RoundHalfAway(long double v) { return static_cast<Wide>(v < 0 ? v - 0.5L : v + 0.5L); }
+Wide RoundHalfAway(long double v)
+{
+    return static_cast<Wide>(v < 0 ? v - 0.5L : v + 0.5L);
+}
 
 Wide CurrencyUnits(const TValue& v)
 {
@@ -66,7 +69,10 @@ Wide CurrencyUnits(const TValue& v)
 // Largest magnitude a Currency holds (2^63 / 10000, rounded down).
 constexpr double kCurrencyLimit = 9.2e14;
 
-bool FitsCurrency(double v) { return std::fabs(v) < kCurrencyLimit; }
+bool FitsCurrency(double v)
+{
+    return std::fabs(v) < kCurrencyLimit;
+}
 
 // A result that does not fit its kind is given as a Double rather than wrapped.
 template <typename Exact>
@@ -74,7 +80,7 @@ TValue CurrencyResult(const TValue& a, const TValue& b, double approx, Exact exa
 {
     if (!FitsCurrency(a.ToDouble()) || !FitsCurrency(b.ToDouble()) || !FitsCurrency(approx))
         return TValue(approx);
-    return TValue(TCurrency { static_cast<qint64>(exact(CurrencyUnits(a), CurrencyUnits(b))) });
+    return TValue(TCurrency {static_cast<qint64>(exact(CurrencyUnits(a), CurrencyUnits(b)))});
 }
 
 TValue FromWideInteger(qint64 v)
@@ -96,7 +102,7 @@ TValue::TValue(const TValueLit& lit)
         FValue = lit.real;
         break;
     case TValueLit::Kind::Currency:
-        FValue = TCurrency { lit.integer };
+        FValue = TCurrency {lit.integer};
         break;
     case TValueLit::Kind::String:
         FValue = QString::fromUtf8(lit.text);
@@ -154,7 +160,10 @@ TValue operator*(const TValue& a, const TValue& b)
     return TValue(approx);
 }
 
-void SetDecimalSeparator(QChar c) { g_separator = c; }
+void SetDecimalSeparator(QChar c)
+{
+    g_separator = c;
+}
 
 QChar DecimalSeparator()
 {

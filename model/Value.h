@@ -22,15 +22,24 @@ struct TValueLit
     const char* text = nullptr; // UTF-8
 };
 
-constexpr TValueLit Int(qint32 v) { return { TValueLit::Kind::Integer, v, 0.0, nullptr }; }
-constexpr TValueLit Dbl(double v) { return { TValueLit::Kind::Double, 0, v, nullptr }; }
+constexpr TValueLit Int(qint32 v)
+{
+    return {TValueLit::Kind::Integer, v, 0.0, nullptr};
+}
+constexpr TValueLit Dbl(double v)
+{
+    return {TValueLit::Kind::Double, 0, v, nullptr};
+}
 // Rounds to the nearest 1/10000, as a decimal literal such as 0.05 is meant.
 constexpr TValueLit Cur(double v)
 {
-    return { TValueLit::Kind::Currency, static_cast<qint64>(v * 10000.0 + (v < 0 ? -0.5 : 0.5)),
-        0.0, nullptr };
+    return {TValueLit::Kind::Currency, static_cast<qint64>(v * 10000.0 + (v < 0 ? -0.5 : 0.5)), 0.0,
+        nullptr};
 }
-constexpr TValueLit Str(const char* v) { return { TValueLit::Kind::String, 0, 0.0, v }; }
+constexpr TValueLit Str(const char* v)
+{
+    return {TValueLit::Kind::String, 0, 0.0, v};
+}
 
 // The value a colour carries in a ring: Integer, Double, Currency or String.
 class TValue
@@ -41,20 +50,16 @@ public:
     TValue() = default;
     TValue(qint32 v)
         : FValue(v)
-    {
-    }
+    { }
     TValue(double v)
         : FValue(v)
-    {
-    }
+    { }
     TValue(TCurrency v)
         : FValue(v)
-    {
-    }
+    { }
     TValue(const QString& v)
         : FValue(v)
-    {
-    }
+    { }
     TValue(const TValueLit& lit);
 
     bool IsInteger() const { return std::holds_alternative<qint32>(FValue); }
@@ -74,7 +79,7 @@ public:
     friend bool operator==(const TValue&, const TValue&) = default;
 
 private:
-    Variant FValue { qint32(-1) };
+    Variant FValue {qint32(-1)};
 };
 
 // The decimal separator of every number the program writes. Read from the user's locale the

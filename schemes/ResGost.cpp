@@ -7,86 +7,85 @@
 namespace {
 
 constexpr TColourRow kFirstDigit[] {
-    { pcBrown, Int(1) },
-    { pcRed, Int(2) },
-    { pcOrange, Int(3) },
-    { pcYellow, Int(4) },
-    { pcGreen, Int(5) },
-    { pcLightBlue, Int(6) },
-    { pcViolet, Int(7) },
-    { pcGrey, Int(8) },
-    { pcWhite, Int(9) },
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
 };
 
 constexpr TColourRow kDigit[] {
-    { pcBlack, Int(0) },
-    { pcBrown, Int(1) },
-    { pcRed, Int(2) },
-    { pcOrange, Int(3) },
-    { pcYellow, Int(4) },
-    { pcGreen, Int(5) },
-    { pcLightBlue, Int(6) },
-    { pcViolet, Int(7) },
-    { pcGrey, Int(8) },
-    { pcWhite, Int(9) },
+    {pcBlack, Int(0)},
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
 };
 
 constexpr TColourRow kMultiplier[] {
-    { pcSilver, Cur(0.01) },
-    { pcGold, Cur(0.1) },
-    { pcBlack, Int(1) },
-    { pcBrown, Int(10) },
-    { pcRed, Int(100) },
-    { pcOrange, Int(1000) },
-    { pcYellow, Dbl(1e4) },
-    { pcGreen, Dbl(1e5) },
-    { pcLightBlue, Dbl(1e6) },
-    { pcViolet, Dbl(1e7) },
-    { pcGrey, Dbl(1e8) },
-    { pcWhite, Dbl(1e9) },
+    {pcSilver, Cur(0.01)},
+    {pcGold, Cur(0.1)},
+    {pcBlack, Int(1)},
+    {pcBrown, Int(10)},
+    {pcRed, Int(100)},
+    {pcOrange, Int(1000)},
+    {pcYellow, Dbl(1e4)},
+    {pcGreen, Dbl(1e5)},
+    {pcLightBlue, Dbl(1e6)},
+    {pcViolet, Dbl(1e7)},
+    {pcGrey, Dbl(1e8)},
+    {pcWhite, Dbl(1e9)},
 };
 
 constexpr TColourRow kTolerance[] {
-    { pcSilver, Int(10) },
-    { pcGold, Int(5) },
-    { pcBrown, Int(1) },
-    { pcRed, Int(2) },
-    { pcGreen, Cur(0.5) },
-    { pcLightBlue, Cur(0.25) },
-    { pcViolet, Cur(0.1) },
-    { pcGrey, Cur(0.05) },
+    {pcSilver, Int(10)},
+    {pcGold, Int(5)},
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcGreen, Cur(0.5)},
+    {pcLightBlue, Cur(0.25)},
+    {pcViolet, Cur(0.1)},
+    {pcGrey, Cur(0.05)},
 };
 
 constexpr TColourRow kTempCoefficient[] {
-    { pcBrown, Int(100) },
-    { pcRed, Int(50) },
-    { pcOrange, Int(15) },
-    { pcYellow, Int(25) },
-    { pcLightBlue, Int(10) },
-    { pcViolet, Int(5) },
-    { pcGrey, Int(1) },
+    {pcBrown, Int(100)},
+    {pcRed, Int(50)},
+    {pcOrange, Int(15)},
+    {pcYellow, Int(25)},
+    {pcLightBlue, Int(10)},
+    {pcViolet, Int(5)},
+    {pcGrey, Int(1)},
 };
 
 enum Ring { rDigit1, rDigit2, rDigit3, rMultiplier, rTolerance, rTempCoefficient };
 
 constexpr TRingRow kRings[] {
-    { "1-я цифра", "", "", kFirstDigit },
-    { "2-я цифра", "", "", kDigit },
-    { "3-я цифра", "", "", kDigit },
-    { "Множитель", "", "", kMultiplier },
-    { "Допуск", "±", "%", kTolerance },
-    { "ТКС", "±", "ppm/°C", kTempCoefficient },
+    {"1-я цифра", "", "", kFirstDigit},
+    {"2-я цифра", "", "", kDigit},
+    {"3-я цифра", "", "", kDigit},
+    {"Множитель", "", "", kMultiplier},
+    {"Допуск", "±", "%", kTolerance},
+    {"ТКС", "±", "ppm/°C", kTempCoefficient},
 };
 
-constexpr TPointRow kLongBody[] { { 55, 24 }, { 80, 24 }, { 100, 24 }, { 120, 24 }, { 140, 24 },
-    { 170, 24 } };
-constexpr TPointRow kShortBody3[] { { 50, 24 }, { 70, 24 }, { 100, 24 } };
-constexpr TPointRow kShortBody5[] { { 40, 24 }, { 60, 24 }, { 80, 24 }, { 100, 24 }, { 120, 24 } };
+constexpr TPointRow kLongBody[] {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
+constexpr TPointRow kShortBody3[] {{50, 24}, {70, 24}, {100, 24}};
+constexpr TPointRow kShortBody5[] {{40, 24}, {60, 24}, {80, 24}, {100, 24}, {120, 24}};
 
 constexpr TBodyRow kBodys[] {
-    { "RESISTOR1", 3, 45, 24, kLongBody },
-    { "RESISTOR2", 3, 80, 24, kShortBody3 },
-    { "RESISTOR3", 5, 70, 24, kShortBody5 },
+    {"RESISTOR1", 3, 45, 24, kLongBody},
+    {"RESISTOR2", 3, 80, 24, kShortBody3},
+    {"RESISTOR3", 5, 70, 24, kShortBody5},
 };
 
 constexpr const char* kTheory[] {
@@ -108,21 +107,24 @@ struct CountRow
     bool digit3, tolerance, tempCoefficient;
 };
 constexpr CountRow kByCount[] {
-    { false, false, false },
-    { false, true, false },
-    { true, true, false },
-    { true, true, true },
+    {false, false, false},
+    {false, true, false},
+    {true, true, false},
+    {true, true, true},
 };
 
 } // namespace
 
-void BuildResGost(int Index) { BuildScheme(Index, { kRings, kBodys, kTheory }); }
+void BuildResGost(int Index)
+{
+    BuildScheme(Index, {kRings, kBodys, kTheory});
+}
 
 void RingsResGost(int Index, quint8 Count)
 {
     TElement& scheme = *(*ElemList)[Index];
     scheme.SetRingCount(Count);
-    for (const int r : { rDigit1, rDigit2, rMultiplier })
+    for (const int r : {rDigit1, rDigit2, rMultiplier})
         scheme.Rings[r]->Visible = true;
     if (scheme.RingCount >= 3 && scheme.RingCount <= 6) {
         const CountRow& row = kByCount[scheme.RingCount - 3];
@@ -141,7 +143,7 @@ void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
         sel[i] = Selected(*scheme.Rings[i], Sel, i);
     if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
         return;
-    for (const int r : { rDigit3, rTolerance, rTempCoefficient }) {
+    for (const int r : {rDigit3, rTolerance, rTempCoefficient}) {
         if (sel[r] == 0 && scheme.Rings[r]->Visible)
             return;
     }

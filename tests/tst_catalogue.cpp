@@ -15,7 +15,8 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("name");
-        QTest::newRow("0") << 0 << "Резистор" << "ГОСТ175-72 и Публикация 62 IEC";
+        QTest::newRow("0") << 0 << "Резистор"
+                           << "ГОСТ175-72 и Публикация 62 IEC";
     }
 
     void schemesInOrder()
@@ -78,11 +79,11 @@ private slots:
         QTest::addColumn<QList<int>>("points");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
-        QTest::newRow("single body") << QList<int> { 4 } << QList<int> { 5 } << 4 << 5;
+        QTest::newRow("single body") << QList<int> {4} << QList<int> {5} << 4 << 5;
         QTest::newRow("smallest minimum is not the first")
-            << QList<int> { 5, 3, 4 } << QList<int> { 5, 3, 6 } << 3 << 6;
+            << QList<int> {5, 3, 4} << QList<int> {5, 3, 6} << 3 << 6;
         QTest::newRow("largest count is the first")
-            << QList<int> { 3, 5 } << QList<int> { 6, 5 } << 3 << 6;
+            << QList<int> {3, 5} << QList<int> {6, 5} << 3 << 6;
     }
 
     void bodysRange()
@@ -104,16 +105,16 @@ private slots:
 
     void theoryEndsWithTheCitation()
     {
-        const QString citation = QStringLiteral(
-            "(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)");
+        const QString citation
+            = QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)");
         QCOMPARE(citation.size(), 63);
         for (int i = 0; i < ElemList->Count(); ++i) {
             const QStringList& theory = (*ElemList)[i]->Theory;
             QVERIFY(theory.size() >= 2);
             QCOMPARE(theory.last(), citation);
             for (qsizetype l = 0; l + 1 < theory.size(); ++l) {
-                QVERIFY2(theory[l].startsWith(QStringLiteral("     "))
-                        && !theory[l].at(5).isSpace(),
+                QVERIFY2(
+                    theory[l].startsWith(QStringLiteral("     ")) && !theory[l].at(5).isSpace(),
                     qPrintable(theory[l]));
             }
         }

@@ -16,26 +16,43 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("comma");
-        QTest::newRow("padded") << 4.7 << 5 << 1 << "  4.7" << "  4,7";
-        QTest::newRow("0.25 rounds up") << 0.25 << 5 << 1 << "  0.3" << "  0,3";
-        QTest::newRow("0.47") << 0.47 << 5 << 1 << "  0.5" << "  0,5";
-        QTest::newRow("1.25 rounds up") << 1.25 << 5 << 1 << "  1.3" << "  1,3";
-        QTest::newRow("0.125 rounds up") << 0.125 << 5 << 2 << " 0.13" << " 0,13";
+        QTest::newRow("padded") << 4.7 << 5 << 1 << "  4.7"
+                                << "  4,7";
+        QTest::newRow("0.25 rounds up") << 0.25 << 5 << 1 << "  0.3"
+                                        << "  0,3";
+        QTest::newRow("0.47") << 0.47 << 5 << 1 << "  0.5"
+                              << "  0,5";
+        QTest::newRow("1.25 rounds up") << 1.25 << 5 << 1 << "  1.3"
+                                        << "  1,3";
+        QTest::newRow("0.125 rounds up") << 0.125 << 5 << 2 << " 0.13"
+                                         << " 0,13";
         // 2.675 is stored as 2.67499999999999982..., which decides at 18 digits.
-        QTest::newRow("2.675 is below the half") << 2.675 << 7 << 2 << "   2.67" << "   2,67";
-        QTest::newRow("carry into a new digit") << 99.95 << 5 << 1 << "100.0" << "100,0";
-        QTest::newRow("carry from tenths") << 9.96 << 5 << 1 << " 10.0" << " 10,0";
-        QTest::newRow("fills the width") << 220.0 << 5 << 1 << "220.0" << "220,0";
-        QTest::newRow("wider than the width") << 9990.0 << 5 << 1 << "9990.0" << "9990,0";
-        QTest::newRow("wide with two decimals")
-            << 1234567.891 << 7 << 2 << "1234567.89" << "1234567,89";
-        QTest::newRow("zero") << 0.0 << 5 << 1 << "  0.0" << "  0,0";
-        QTest::newRow("rounds to zero") << 0.04 << 5 << 1 << "  0.0" << "  0,0";
-        QTest::newRow("half of the last place") << 0.05 << 5 << 1 << "  0.1" << "  0,1";
-        QTest::newRow("tiny") << 1e-20 << 5 << 1 << "  0.0" << "  0,0";
-        QTest::newRow("negative away from zero") << -1.25 << 5 << 1 << " -1.3" << " -1,3";
-        QTest::newRow("no decimals") << 0.5 << 3 << 0 << "  1" << "  1";
-        QTest::newRow("large") << 1e9 << 5 << 1 << "1000000000.0" << "1000000000,0";
+        QTest::newRow("2.675 is below the half") << 2.675 << 7 << 2 << "   2.67"
+                                                 << "   2,67";
+        QTest::newRow("carry into a new digit") << 99.95 << 5 << 1 << "100.0"
+                                                << "100,0";
+        QTest::newRow("carry from tenths") << 9.96 << 5 << 1 << " 10.0"
+                                           << " 10,0";
+        QTest::newRow("fills the width") << 220.0 << 5 << 1 << "220.0"
+                                         << "220,0";
+        QTest::newRow("wider than the width") << 9990.0 << 5 << 1 << "9990.0"
+                                              << "9990,0";
+        QTest::newRow("wide with two decimals") << 1234567.891 << 7 << 2 << "1234567.89"
+                                                << "1234567,89";
+        QTest::newRow("zero") << 0.0 << 5 << 1 << "  0.0"
+                              << "  0,0";
+        QTest::newRow("rounds to zero") << 0.04 << 5 << 1 << "  0.0"
+                                        << "  0,0";
+        QTest::newRow("half of the last place") << 0.05 << 5 << 1 << "  0.1"
+                                                << "  0,1";
+        QTest::newRow("tiny") << 1e-20 << 5 << 1 << "  0.0"
+                              << "  0,0";
+        QTest::newRow("negative away from zero") << -1.25 << 5 << 1 << " -1.3"
+                                                 << " -1,3";
+        QTest::newRow("no decimals") << 0.5 << 3 << 0 << "  1"
+                                     << "  1";
+        QTest::newRow("large") << 1e9 << 5 << 1 << "1000000000.0"
+                               << "1000000000,0";
     }
 
     void format()

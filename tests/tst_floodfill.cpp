@@ -100,7 +100,7 @@ private slots:
             "...",
         });
         FloodFill(image, 0, 0, kFloor, kPaint);
-        QCOMPARE(ToRows(image), QStringList({ "***", "*#*", "***" }));
+        QCOMPARE(ToRows(image), QStringList({"***", "*#*", "***"}));
     }
 
     void nothingToFill_data()
@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(QRgb, surface);
         QFETCH(QRgb, fill);
-        QImage image = FromRows({ "###", "#.#", "###" });
+        QImage image = FromRows({"###", "#.#", "###"});
         const QImage before = image;
         FloodFill(image, x, y, surface, fill);
         QCOMPARE(image, before);
@@ -155,7 +155,7 @@ private slots:
     void indexedImageIsFilledInTrueColour()
     {
         QImage image(4, 4, QImage::Format_Indexed8);
-        image.setColorTable({ kWall, kFloor });
+        image.setColorTable({kWall, kFloor});
         image.fill(1);
         image.setPixel(0, 0, 0);
         FloodFill(image, 2, 2, kFloor, 0xFFC8B4FA);

@@ -25,35 +25,34 @@ struct PictureRow
 
 // Sizes, body and outline colours of the pictures, by the scheme and package that use them.
 constexpr PictureRow kPictures[] {
-    { 0, 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164) },
-    { 1, 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164) },
-    { 0, 1, "RESISTOR2", 150, 50, qRgb(192, 160, 0), qRgb(224, 160, 0) },
-    { 0, 2, "RESISTOR3", 150, 50, qRgb(192, 160, 0), qRgb(224, 160, 0) },
-    { 2, 0, "RESISTOR4", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164) },
-    { 3, 0, "CAPACITOR1", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192) },
-    { 3, 1, "CAPACITOR2", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192) },
-    { 4, 0, "CAPACITOR3", 230, 50, qRgb(192, 96, 0), qRgb(192, 64, 0) },
-    { 4, 1, "CAPACITOR4", 230, 100, qRgb(192, 0, 128), qRgb(192, 64, 0) },
-    { 4, 2, "CAPACITOR5", 230, 100, qRgb(192, 0, 128), qRgb(192, 32, 0) },
-    { 4, 3, "CAPACITOR6", 230, 100, qRgb(0, 0, 255), qRgb(0, 64, 192) },
-    { 4, 4, "CAPACITOR7", 230, 50, qRgb(0, 160, 192), qRgb(160, 160, 164) },
-    { 5, 0, "CAPACITOR8", 230, 100, qRgb(64, 160, 0), qRgb(64, 128, 0) },
-    { 5, 1, "CAPACITOR9", 230, 100, qRgb(224, 96, 0), qRgb(224, 0, 64) },
-    { 5, 2, "CAPACITOR10", 230, 100, qRgb(224, 96, 0), qRgb(224, 64, 0) },
-    { 6, 0, "CAPACITOR11", 230, 100, qRgb(224, 96, 0), qRgb(192, 64, 64) },
-    { 6, 1, "CAPACITOR12", 230, 100, qRgb(128, 128, 128), qRgb(160, 160, 164) },
-    { 7, 0, "INDUCT1", 230, 100, qRgb(160, 64, 0), qRgb(96, 64, 64) },
-    { 7, 1, "INDUCT2", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0) },
-    { 7, 2, "INDUCT3", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0) },
-    { 7, 3, "INDUCT4", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0) },
-    { 7, 4, "INDUCT5", 230, 100, qRgb(166, 202, 240), qRgb(64, 192, 192) },
+    {0, 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {1, 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {0, 1, "RESISTOR2", 150, 50, qRgb(192, 160, 0), qRgb(224, 160, 0)},
+    {0, 2, "RESISTOR3", 150, 50, qRgb(192, 160, 0), qRgb(224, 160, 0)},
+    {2, 0, "RESISTOR4", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {3, 0, "CAPACITOR1", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
+    {3, 1, "CAPACITOR2", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
+    {4, 0, "CAPACITOR3", 230, 50, qRgb(192, 96, 0), qRgb(192, 64, 0)},
+    {4, 1, "CAPACITOR4", 230, 100, qRgb(192, 0, 128), qRgb(192, 64, 0)},
+    {4, 2, "CAPACITOR5", 230, 100, qRgb(192, 0, 128), qRgb(192, 32, 0)},
+    {4, 3, "CAPACITOR6", 230, 100, qRgb(0, 0, 255), qRgb(0, 64, 192)},
+    {4, 4, "CAPACITOR7", 230, 50, qRgb(0, 160, 192), qRgb(160, 160, 164)},
+    {5, 0, "CAPACITOR8", 230, 100, qRgb(64, 160, 0), qRgb(64, 128, 0)},
+    {5, 1, "CAPACITOR9", 230, 100, qRgb(224, 96, 0), qRgb(224, 0, 64)},
+    {5, 2, "CAPACITOR10", 230, 100, qRgb(224, 96, 0), qRgb(224, 64, 0)},
+    {6, 0, "CAPACITOR11", 230, 100, qRgb(224, 96, 0), qRgb(192, 64, 64)},
+    {6, 1, "CAPACITOR12", 230, 100, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {7, 0, "INDUCT1", 230, 100, qRgb(160, 64, 0), qRgb(96, 64, 64)},
+    {7, 1, "INDUCT2", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {7, 2, "INDUCT3", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {7, 3, "INDUCT4", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {7, 4, "INDUCT5", 230, 100, qRgb(166, 202, 240), qRgb(64, 192, 192)},
 };
 
 // The thirteen marking colours as painted, written out here rather than taken from the model.
-const QList<QRgb> kMarkingColours { qRgb(192, 192, 192), qRgb(204, 153, 51), qRgb(0, 0, 0),
-    qRgb(153, 102, 51), qRgb(255, 0, 0), qRgb(255, 127, 50), qRgb(255, 255, 0),
-    qRgb(102, 153, 102), qRgb(0, 204, 255), qRgb(128, 0, 128), qRgb(255, 255, 255),
-    qRgb(250, 180, 200) };
+const QList<QRgb> kMarkingColours {qRgb(192, 192, 192), qRgb(204, 153, 51), qRgb(0, 0, 0),
+    qRgb(153, 102, 51), qRgb(255, 0, 0), qRgb(255, 127, 50), qRgb(255, 255, 0), qRgb(102, 153, 102),
+    qRgb(0, 204, 255), qRgb(128, 0, 128), qRgb(255, 255, 255), qRgb(250, 180, 200)};
 
 const PictureRow* Find(int scheme, int body)
 {
@@ -64,18 +63,21 @@ const PictureRow* Find(int scheme, int body)
     return nullptr;
 }
 
-QRgb At(const QImage& image, QPoint p) { return image.pixel(p) | 0xFF000000u; }
+QRgb At(const QImage& image, QPoint p)
+{
+    return image.pixel(p) | 0xFF000000u;
+}
 
 // The 4-connected area of the colour at `start`, found independently of the program's fill.
 QSet<QPoint> Region(const QImage& image, QPoint start)
 {
     const QRgb colour = At(image, start);
-    QSet<QPoint> region { start };
-    std::vector<QPoint> todo { start };
+    QSet<QPoint> region {start};
+    std::vector<QPoint> todo {start};
     while (!todo.empty()) {
         const QPoint p = todo.back();
         todo.pop_back();
-        for (const QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
             const QPoint n = p + d;
             if (image.valid(n) && !region.contains(n) && At(image, n) == colour) {
                 region.insert(n);
@@ -91,8 +93,8 @@ QSet<QPoint> Changed(const QImage& a, const QImage& b)
     QSet<QPoint> out;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (At(a, { x, y }) != At(b, { x, y }))
-                out.insert({ x, y });
+            if (At(a, {x, y}) != At(b, {x, y}))
+                out.insert({x, y});
         }
     }
     return out;
@@ -155,11 +157,8 @@ private slots:
         QList<QSet<QPoint>> regions;
         for (int i = 0; i < b.Count(); ++i) {
             const QPoint p(b[i]->X, b[i]->Y);
-            const QByteArray where = QStringLiteral("fill point %1 (%2, %3)")
-                                         .arg(i)
-                                         .arg(p.x())
-                                         .arg(p.y())
-                                         .toUtf8();
+            const QByteArray where
+                = QStringLiteral("fill point %1 (%2, %3)").arg(i).arg(p.x()).arg(p.y()).toUtf8();
             QVERIFY2(image.valid(p), where);
             const QSet<QPoint> region = Region(image, p);
             QVERIFY2(!region.contains(base), where + " reaches the body pixel");
@@ -172,8 +171,7 @@ private slots:
                 QVERIFY2(q.x() > 0 && q.y() > 0 && q.x() < image.width() - 1
                         && q.y() < image.height() - 1,
                     where + " is not closed");
-                for (const QPoint d :
-                    { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     if (!region.contains(q + d))
                         QVERIFY2(At(image, q + d) == row->outline,
                             where + " is bordered by another colour than the outline");

@@ -46,31 +46,41 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QStringList>("entries");
         const QString empty = QStringLiteral("  I:-1");
-        const QStringList digits { empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
+        const QStringList digits {empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
             "Оранжевый I:3", "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7",
-            "Серый I:8", "Белый I:9" };
+            "Серый I:8", "Белый I:9"};
         QTest::newRow("first digit")
-            << 0 << "1-я цифра" << "" << ""
-            << QStringList { empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3",
-                   "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8",
-                   "Белый I:9" };
-        QTest::newRow("second digit") << 1 << "2-я цифра" << "" << "" << digits;
-        QTest::newRow("third digit") << 2 << "3-я цифра" << "" << "" << digits;
+            << 0 << "1-я цифра"
+            << ""
+            << ""
+            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
+                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+        QTest::newRow("second digit") << 1 << "2-я цифра"
+                                      << ""
+                                      << "" << digits;
+        QTest::newRow("third digit") << 2 << "3-я цифра"
+                                     << ""
+                                     << "" << digits;
         QTest::newRow("multiplier")
-            << 3 << "Множитель" << "" << ""
-            << QStringList { empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
+            << 3 << "Множитель"
+            << ""
+            << ""
+            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
                    "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
                    "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
-                   "Серый D:100000000", "Белый D:1000000000" };
-        QTest::newRow("tolerance")
-            << 4 << "Допуск" << "±" << "%"
-            << QStringList { empty, "Серебристый I:10", "Золотистый I:5", "Коричневый I:1",
-                   "Красный I:2", "Зеленый C:0.5", "Голубой C:0.25", "Фиолетовый C:0.1",
-                   "Серый C:0.05" };
+                   "Серый D:100000000", "Белый D:1000000000"};
+        QTest::newRow("tolerance") << 4 << "Допуск"
+                                   << "±"
+                                   << "%"
+                                   << QStringList {empty, "Серебристый I:10", "Золотистый I:5",
+                                          "Коричневый I:1", "Красный I:2", "Зеленый C:0.5",
+                                          "Голубой C:0.25", "Фиолетовый C:0.1", "Серый C:0.05"};
         QTest::newRow("temperature coefficient")
-            << 5 << "ТКС" << "±" << "ppm/°C"
-            << QStringList { empty, "Коричневый I:100", "Красный I:50", "Оранжевый I:15",
-                   "Желтый I:25", "Голубой I:10", "Фиолетовый I:5", "Серый I:1" };
+            << 5 << "ТКС"
+            << "±"
+            << "ppm/°C"
+            << QStringList {empty, "Коричневый I:100", "Красный I:50", "Оранжевый I:15",
+                   "Желтый I:25", "Голубой I:10", "Фиолетовый I:5", "Серый I:1"};
     }
 
     void rings()
@@ -97,14 +107,13 @@ private slots:
         QTest::addColumn<QPoint>("base");
         QTest::addColumn<QList<QPoint>>("points");
         QTest::newRow("long") << 0 << QSize(230, 50) << 3 << QPoint(45, 24)
-                              << QList<QPoint> { { 55, 24 }, { 80, 24 }, { 100, 24 },
-                                     { 120, 24 }, { 140, 24 }, { 170, 24 } };
-        QTest::newRow("short, three bands")
-            << 1 << QSize(150, 50) << 3 << QPoint(80, 24)
-            << QList<QPoint> { { 50, 24 }, { 70, 24 }, { 100, 24 } };
+                              << QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24},
+                                     {170, 24}};
+        QTest::newRow("short, three bands") << 1 << QSize(150, 50) << 3 << QPoint(80, 24)
+                                            << QList<QPoint> {{50, 24}, {70, 24}, {100, 24}};
         QTest::newRow("short, five bands")
             << 2 << QSize(150, 50) << 5 << QPoint(70, 24)
-            << QList<QPoint> { { 40, 24 }, { 60, 24 }, { 80, 24 }, { 100, 24 }, { 120, 24 } };
+            << QList<QPoint> {{40, 24}, {60, 24}, {80, 24}, {100, 24}, {120, 24}};
     }
 
     void packages()
@@ -171,68 +180,67 @@ private slots:
         const QChar point = u'.', comma = u',';
         // Selections of rings that do not take part hold stray entries on purpose.
         QTest::newRow("4: yellow violet red gold")
-            << point << 4 << Sel { 4, 8, 9, 5, 2, 7 } << "  4.7 кOm ±5%\n\r";
+            << point << 4 << Sel {4, 8, 9, 5, 2, 7} << "  4.7 кOm ±5%\n\r";
         QTest::newRow("3: brown black orange")
-            << point << 3 << Sel { 1, 1, 0, 6, 0, 0 } << " 10.0 кOm ±20%\n\r";
+            << point << 3 << Sel {1, 1, 0, 6, 0, 0} << " 10.0 кOm ±20%\n\r";
         QTest::newRow("3 rings ignore a tolerance chosen before")
-            << point << 3 << Sel { 1, 1, 5, 6, 3, 2 } << " 10.0 кOm ±20%\n\r";
+            << point << 3 << Sel {1, 1, 5, 6, 3, 2} << " 10.0 кOm ±20%\n\r";
         QTest::newRow("5: brown black black brown brown")
-            << point << 5 << Sel { 1, 1, 1, 4, 3, 0 } << "1000.0 Om ±1%\n\r";
+            << point << 5 << Sel {1, 1, 1, 4, 3, 0} << "1000.0 Om ±1%\n\r";
         QTest::newRow("5: red violet green orange brown")
-            << point << 5 << Sel { 2, 8, 6, 6, 3, 0 } << "275.0 кOm ±1%\n\r";
+            << point << 5 << Sel {2, 8, 6, 6, 3, 0} << "275.0 кOm ±1%\n\r";
         QTest::newRow("5: brown black black gold brown")
-            << point << 5 << Sel { 1, 1, 1, 2, 3, 0 } << " 10.0 Om ±1%\n\r";
+            << point << 5 << Sel {1, 1, 1, 2, 3, 0} << " 10.0 Om ±1%\n\r";
         QTest::newRow("5: brown black black silver grey")
-            << point << 5 << Sel { 1, 1, 1, 1, 8, 0 } << "  1.0 Om ±0.05%\n\r";
+            << point << 5 << Sel {1, 1, 1, 1, 8, 0} << "  1.0 Om ±0.05%\n\r";
         QTest::newRow("6: red red black black brown brown")
-            << point << 6 << Sel { 2, 3, 1, 3, 3, 1 } << "220.0 Om ±1%\n\r±100ppm/°C";
+            << point << 6 << Sel {2, 3, 1, 3, 3, 1} << "220.0 Om ±1%\n\r±100ppm/°C";
         QTest::newRow("6: orange orange black red blue violet")
-            << point << 6 << Sel { 3, 4, 1, 5, 6, 6 } << " 33.0 кOm ±0.25%\n\r±5ppm/°C";
+            << point << 6 << Sel {3, 4, 1, 5, 6, 6} << " 33.0 кOm ±0.25%\n\r±5ppm/°C";
         QTest::newRow("4: yellow violet silver gold, 0.47")
-            << point << 4 << Sel { 4, 8, 0, 1, 2, 0 } << "  0.5 Om ±5%\n\r";
+            << point << 4 << Sel {4, 8, 0, 1, 2, 0} << "  0.5 Om ±5%\n\r";
         QTest::newRow("4: brown black gold gold")
-            << point << 4 << Sel { 1, 1, 0, 2, 2, 0 } << "  1.0 Om ±5%\n\r";
+            << point << 4 << Sel {1, 1, 0, 2, 2, 0} << "  1.0 Om ±5%\n\r";
         QTest::newRow("4: red green silver gold, 0.25 rounds up")
-            << point << 4 << Sel { 2, 6, 0, 1, 2, 0 } << "  0.3 Om ±5%\n\r";
+            << point << 4 << Sel {2, 6, 0, 1, 2, 0} << "  0.3 Om ±5%\n\r";
         // The unit follows the multiplier: 10 stays in Om, 10^4 and 10^7 open кOm and МOm.
         QTest::newRow("multiplier 10")
-            << point << 4 << Sel { 1, 1, 0, 4, 1, 0 } << "100.0 Om ±10%\n\r";
+            << point << 4 << Sel {1, 1, 0, 4, 1, 0} << "100.0 Om ±10%\n\r";
         QTest::newRow("multiplier 100")
-            << point << 4 << Sel { 2, 3, 0, 5, 2, 0 } << "  2.2 кOm ±5%\n\r";
+            << point << 4 << Sel {2, 3, 0, 5, 2, 0} << "  2.2 кOm ±5%\n\r";
         QTest::newRow("multiplier 10000")
-            << point << 4 << Sel { 4, 8, 0, 7, 2, 0 } << "470.0 кOm ±5%\n\r";
+            << point << 4 << Sel {4, 8, 0, 7, 2, 0} << "470.0 кOm ±5%\n\r";
         QTest::newRow("multiplier 100000")
-            << point << 3 << Sel { 1, 1, 0, 8, 0, 0 } << "  1.0 МOm ±20%\n\r";
+            << point << 3 << Sel {1, 1, 0, 8, 0, 0} << "  1.0 МOm ±20%\n\r";
         QTest::newRow("multiplier 10000000")
-            << point << 4 << Sel { 1, 1, 0, 10, 5, 0 } << "100.0 МOm ±0.5%\n\r";
+            << point << 4 << Sel {1, 1, 0, 10, 5, 0} << "100.0 МOm ±0.5%\n\r";
         QTest::newRow("multiplier 100000000")
-            << point << 3 << Sel { 1, 1, 0, 11, 0, 0 } << "  1.0 ГOm ±20%\n\r";
+            << point << 3 << Sel {1, 1, 0, 11, 0, 0} << "  1.0 ГOm ±20%\n\r";
         QTest::newRow("multiplier 1000000000")
-            << point << 3 << Sel { 1, 1, 0, 12, 0, 0 } << " 10.0 ГOm ±20%\n\r";
+            << point << 3 << Sel {1, 1, 0, 12, 0, 0} << " 10.0 ГOm ±20%\n\r";
         QTest::newRow("5: white white white yellow violet")
-            << point << 5 << Sel { 9, 10, 10, 7, 7, 0 } << "9990.0 кOm ±0.1%\n\r";
+            << point << 5 << Sel {9, 10, 10, 7, 7, 0} << "9990.0 кOm ±0.1%\n\r";
         QTest::newRow("comma: 4.7 кOm")
-            << comma << 4 << Sel { 4, 8, 0, 5, 2, 0 } << "  4,7 кOm ±5%\n\r";
+            << comma << 4 << Sel {4, 8, 0, 5, 2, 0} << "  4,7 кOm ±5%\n\r";
         QTest::newRow("comma: 33 кOm ±0.25%")
-            << comma << 6 << Sel { 3, 4, 1, 5, 6, 6 } << " 33,0 кOm ±0,25%\n\r±5ppm/°C";
+            << comma << 6 << Sel {3, 4, 1, 5, 6, 6} << " 33,0 кOm ±0,25%\n\r±5ppm/°C";
         QTest::newRow("comma: 0.47 Om")
-            << comma << 4 << Sel { 4, 8, 0, 1, 2, 0 } << "  0,5 Om ±5%\n\r";
+            << comma << 4 << Sel {4, 8, 0, 1, 2, 0} << "  0,5 Om ±5%\n\r";
         QTest::newRow("comma: grey tolerance")
-            << comma << 5 << Sel { 1, 1, 1, 1, 8, 0 } << "  1,0 Om ±0,05%\n\r";
+            << comma << 5 << Sel {1, 1, 1, 1, 8, 0} << "  1,0 Om ±0,05%\n\r";
         const QString missing = QStringLiteral("Не хватает данных");
-        QTest::newRow("no tolerance") << point << 4 << Sel { 1, 1, 0, 5, 0, 0 } << missing;
-        QTest::newRow("no temperature ring")
-            << point << 6 << Sel { 2, 3, 1, 3, 3, 0 } << missing;
-        QTest::newRow("no third digit") << point << 5 << Sel { 1, 1, 0, 4, 3, 0 } << missing;
-        QTest::newRow("first ring empty") << point << 3 << Sel { 0, 1, 0, 5, 0, 0 } << missing;
-        QTest::newRow("second ring empty") << point << 3 << Sel { 1, 0, 0, 5, 0, 0 } << missing;
-        QTest::newRow("no multiplier") << point << 3 << Sel { 1, 1, 0, 0, 0, 0 } << missing;
+        QTest::newRow("no tolerance") << point << 4 << Sel {1, 1, 0, 5, 0, 0} << missing;
+        QTest::newRow("no temperature ring") << point << 6 << Sel {2, 3, 1, 3, 3, 0} << missing;
+        QTest::newRow("no third digit") << point << 5 << Sel {1, 1, 0, 4, 3, 0} << missing;
+        QTest::newRow("first ring empty") << point << 3 << Sel {0, 1, 0, 5, 0, 0} << missing;
+        QTest::newRow("second ring empty") << point << 3 << Sel {1, 0, 0, 5, 0, 0} << missing;
+        QTest::newRow("no multiplier") << point << 3 << Sel {1, 1, 0, 0, 0, 0} << missing;
         QTest::newRow("selections end before the multiplier")
-            << point << 4 << Sel { 1, 1, 0 } << missing;
+            << point << 4 << Sel {1, 1, 0} << missing;
         QTest::newRow("selections end after the multiplier")
-            << point << 3 << Sel { 1, 1, 0, 6 } << " 10.0 кOm ±20%\n\r";
+            << point << 3 << Sel {1, 1, 0, 6} << " 10.0 кOm ±20%\n\r";
         QTest::newRow("entry past the end of the ring")
-            << point << 3 << Sel { 10, 1, 0, 6, 0, 0 } << missing;
+            << point << 3 << Sel {10, 1, 0, 6, 0, 0} << missing;
     }
 
     void decode()

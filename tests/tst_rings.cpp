@@ -40,18 +40,32 @@ private slots:
         QTest::addColumn<TValue>("value");
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("comma");
-        const TValue half(TCurrency { 5000 });
-        QTest::newRow("integer percent") << "±" << "%" << TValue(qint32(5)) << "±5%" << "±5%";
-        QTest::newRow("currency percent") << "±" << "%" << half << "±0.5%" << "±0,5%";
-        QTest::newRow("bare integer") << "" << "" << TValue(qint32(7)) << "7" << "7";
-        QTest::newRow("bare double") << "" << "" << TValue(1000000.0) << "1000000" << "1000000";
-        QTest::newRow("integer -1 is undefined")
-            << "±" << "%" << TValue(qint32(-1)) << "Не определено" << "Не определено";
-        QTest::newRow("double -1 is undefined")
-            << "±" << "%" << TValue(-1.0) << "Не определено" << "Не определено";
+        const TValue half(TCurrency {5000});
+        QTest::newRow("integer percent") << "±"
+                                         << "%" << TValue(qint32(5)) << "±5%"
+                                         << "±5%";
+        QTest::newRow("currency percent") << "±"
+                                          << "%" << half << "±0.5%"
+                                          << "±0,5%";
+        QTest::newRow("bare integer") << ""
+                                      << "" << TValue(qint32(7)) << "7"
+                                      << "7";
+        QTest::newRow("bare double") << ""
+                                     << "" << TValue(1000000.0) << "1000000"
+                                     << "1000000";
+        QTest::newRow("integer -1 is undefined") << "±"
+                                                 << "%" << TValue(qint32(-1)) << "Не определено"
+                                                 << "Не определено";
+        QTest::newRow("double -1 is undefined") << "±"
+                                                << "%" << TValue(-1.0) << "Не определено"
+                                                << "Не определено";
         QTest::newRow("string -1 is undefined")
-            << "" << "" << TValue(QStringLiteral("-1")) << "Не определено" << "Не определено";
-        QTest::newRow("string") << "" << "В" << TValue(QStringLiteral("63")) << "63В" << "63В";
+            << ""
+            << "" << TValue(QStringLiteral("-1")) << "Не определено"
+            << "Не определено";
+        QTest::newRow("string") << ""
+                                << "В" << TValue(QStringLiteral("63")) << "63В"
+                                << "63В";
     }
 
     void valueText()
@@ -61,8 +75,8 @@ private slots:
         QFETCH(TValue, value);
         QFETCH(QString, point);
         QFETCH(QString, comma);
-        const auto ring
-            = MakeRing(prefix.toUtf8().constData(), suffix.toUtf8().constData(), { { pcGreen, value } });
+        const auto ring = MakeRing(
+            prefix.toUtf8().constData(), suffix.toUtf8().constData(), {{pcGreen, value}});
         SetDecimalSeparator(QLatin1Char('.'));
         QCOMPARE(ring->ValueText(1), point);
         QCOMPARE(ring->ValueText(0), QStringLiteral("Не определено"));
@@ -114,7 +128,7 @@ private slots:
     {
         TRings rings;
         QCOMPARE(rings.Add(std::make_unique<TColList>()), 0);
-        QCOMPARE(rings.Add(MakeRing("", "", { { pcRed, TValue(qint32(2)) } })), 1);
+        QCOMPARE(rings.Add(MakeRing("", "", {{pcRed, TValue(qint32(2))}})), 1);
         QCOMPARE(rings.Count(), 2);
         QCOMPARE(rings[1]->Count(), 2);
     }

@@ -19,7 +19,10 @@ Kind KindOf(const TValue& v)
     return Kind::String;
 }
 
-TValue Currency(qint64 units) { return TValue(TCurrency { units }); }
+TValue Currency(qint64 units)
+{
+    return TValue(TCurrency {units});
+}
 
 } // namespace
 
@@ -90,22 +93,34 @@ private slots:
         QTest::addColumn<TValue>("value");
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("comma");
-        QTest::newRow("integer") << TValue(qint32(47)) << "47" << "47";
-        QTest::newRow("negative integer") << TValue(qint32(-1)) << "-1" << "-1";
-        QTest::newRow("whole double") << TValue(10000.0) << "10000" << "10000";
-        QTest::newRow("1e9 in full") << TValue(1e9) << "1000000000" << "1000000000";
-        QTest::newRow("fraction double") << TValue(0.5) << "0.5" << "0,5";
-        QTest::newRow("15 significant digits")
-            << TValue(1.0 / 3.0) << "0.333333333333333" << "0,333333333333333";
-        QTest::newRow("double -1 reads -1") << TValue(-1.0) << "-1" << "-1";
-        QTest::newRow("currency half") << Currency(5000) << "0.5" << "0,5";
-        QTest::newRow("currency hundredths") << Currency(500) << "0.05" << "0,05";
-        QTest::newRow("currency four decimals") << Currency(-12345) << "-1.2345" << "-1,2345";
-        QTest::newRow("whole currency") << Currency(20000) << "2" << "2";
-        QTest::newRow("currency from a table literal") << TValue(Cur(0.25)) << "0.25" << "0,25";
-        QTest::newRow("string") << TValue(QStringLiteral("NPO")) << "NPO" << "NPO";
-        QTest::newRow("string keeps its point")
-            << TValue(QStringLiteral("0.5")) << "0.5" << "0.5";
+        QTest::newRow("integer") << TValue(qint32(47)) << "47"
+                                 << "47";
+        QTest::newRow("negative integer") << TValue(qint32(-1)) << "-1"
+                                          << "-1";
+        QTest::newRow("whole double") << TValue(10000.0) << "10000"
+                                      << "10000";
+        QTest::newRow("1e9 in full") << TValue(1e9) << "1000000000"
+                                     << "1000000000";
+        QTest::newRow("fraction double") << TValue(0.5) << "0.5"
+                                         << "0,5";
+        QTest::newRow("15 significant digits") << TValue(1.0 / 3.0) << "0.333333333333333"
+                                               << "0,333333333333333";
+        QTest::newRow("double -1 reads -1") << TValue(-1.0) << "-1"
+                                            << "-1";
+        QTest::newRow("currency half") << Currency(5000) << "0.5"
+                                       << "0,5";
+        QTest::newRow("currency hundredths") << Currency(500) << "0.05"
+                                             << "0,05";
+        QTest::newRow("currency four decimals") << Currency(-12345) << "-1.2345"
+                                                << "-1,2345";
+        QTest::newRow("whole currency") << Currency(20000) << "2"
+                                        << "2";
+        QTest::newRow("currency from a table literal") << TValue(Cur(0.25)) << "0.25"
+                                                       << "0,25";
+        QTest::newRow("string") << TValue(QStringLiteral("NPO")) << "NPO"
+                                << "NPO";
+        QTest::newRow("string keeps its point") << TValue(QStringLiteral("0.5")) << "0.5"
+                                                << "0.5";
     }
 
     void text()
@@ -131,19 +146,19 @@ private slots:
         QTest::newRow("int + int") << TValue(qint32(40)) << seven << false << Kind::Integer << "47";
         QTest::newRow("int * currency")
             << TValue(qint32(47)) << Currency(100) << true << Kind::Currency << "0.47";
-        QTest::newRow("currency + int") << Currency(5000) << seven << false << Kind::Currency
-                                        << "7.5";
+        QTest::newRow("currency + int")
+            << Currency(5000) << seven << false << Kind::Currency << "7.5";
         QTest::newRow("currency * currency")
             << Currency(1000) << Currency(1000) << true << Kind::Currency << "0.01";
         QTest::newRow("double * currency")
             << TValue(1e4) << Currency(1000) << true << Kind::Currency << "1000";
         QTest::newRow("currency + double")
             << Currency(2500) << TValue(0.5) << false << Kind::Currency << "0.75";
-        QTest::newRow("double * int") << TValue(1e4) << TValue(qint32(47)) << true << Kind::Double
-                                      << "470000";
+        QTest::newRow("double * int")
+            << TValue(1e4) << TValue(qint32(47)) << true << Kind::Double << "470000";
         QTest::newRow("int + double") << seven << TValue(0.25) << false << Kind::Double << "7.25";
-        QTest::newRow("double * double") << TValue(1.5) << TValue(2.0) << true << Kind::Double
-                                         << "3";
+        QTest::newRow("double * double")
+            << TValue(1.5) << TValue(2.0) << true << Kind::Double << "3";
         QTest::newRow("int overflow is not wrapped")
             << TValue(qint32(100000)) << TValue(qint32(100000)) << true << Kind::Double
             << "10000000000";

@@ -24,15 +24,14 @@ void DrawAxialBody(Canvas& canvas, const AxialBody& a)
     // over it in the flat body colour.
     const QRect between(QPoint(a.leftCap.right() + 1, a.middle.top()),
         QPoint(a.rightCap.left() - 1, a.middle.bottom()));
-    for (const QRect& part : { a.leftCap, a.rightCap, between }) {
+    for (const QRect& part : {a.leftCap, a.rightCap, between}) {
         canvas.Recolour(QRect(part.left(), part.top() + 2, part.width(), 2), a.body, a.highlight);
-        canvas.Recolour(
-            QRect(part.left(), part.bottom() - 3, part.width(), 2), a.body, a.shadow);
+        canvas.Recolour(QRect(part.left(), part.bottom() - 3, part.width(), 2), a.body, a.shadow);
     }
 
     for (const int c : a.bands) {
-        const QRect band(QPoint(c - a.bandHalf - 1, inside.top()),
-            QPoint(c + a.bandHalf + 1, inside.bottom()));
+        const QRect band(
+            QPoint(c - a.bandHalf - 1, inside.top()), QPoint(c + a.bandHalf + 1, inside.bottom()));
         canvas.Fill(band, a.outline);
         canvas.Fill(band.adjusted(1, 0, -1, 0), a.body);
     }

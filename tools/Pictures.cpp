@@ -3,11 +3,14 @@
 namespace {
 
 constexpr PictureDef kPictures[] {
-    { "RESISTOR1", DrawResistor1 },
-    { "RESISTOR2", DrawResistor2 },
-    { "RESISTOR3", DrawResistor3 },
+    {"RESISTOR1", DrawResistor1},
+    {"RESISTOR2", DrawResistor2},
+    {"RESISTOR3", DrawResistor3},
 };
 
 } // namespace
 
-std::span<const PictureDef> AllPictures() { return kPictures; }
+std::span<const PictureDef> AllPictures()
+{
+    return kPictures;
+}

@@ -5,9 +5,9 @@
 #include "Canvas.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
