@@ -14,7 +14,7 @@ namespace {
 
 struct PictureRow
 {
-    int scheme;
+    const char* scheme; // scheme name
     int body;
     const char* name;
     int width;
@@ -23,30 +23,34 @@ struct PictureRow
     QRgb outline;
 };
 
-// Sizes, body and outline colours of the pictures, by the scheme and package that use them.
+// Sizes, body and outline colours of the pictures, by the scheme (its name) and package that
+// use them.
 constexpr PictureRow kPictures[] {
-    {0, 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {1, 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {0, 1, "RESISTOR2", 150, 50, qRgb(192, 160, 0), qRgb(224, 160, 0)},
-    {0, 2, "RESISTOR3", 150, 50, qRgb(192, 160, 0), qRgb(224, 160, 0)},
-    {2, 0, "RESISTOR4", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {3, 0, "CAPACITOR1", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
-    {3, 1, "CAPACITOR2", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
-    {4, 0, "CAPACITOR3", 230, 50, qRgb(192, 96, 0), qRgb(192, 64, 0)},
-    {4, 1, "CAPACITOR4", 230, 100, qRgb(192, 0, 128), qRgb(192, 64, 0)},
-    {4, 2, "CAPACITOR5", 230, 100, qRgb(192, 0, 128), qRgb(192, 32, 0)},
-    {4, 3, "CAPACITOR6", 230, 100, qRgb(0, 0, 255), qRgb(0, 64, 192)},
-    {4, 4, "CAPACITOR7", 230, 50, qRgb(0, 160, 192), qRgb(160, 160, 164)},
-    {5, 0, "CAPACITOR8", 230, 100, qRgb(64, 160, 0), qRgb(64, 128, 0)},
-    {5, 1, "CAPACITOR9", 230, 100, qRgb(224, 96, 0), qRgb(224, 0, 64)},
-    {5, 2, "CAPACITOR10", 230, 100, qRgb(224, 96, 0), qRgb(224, 64, 0)},
-    {6, 0, "CAPACITOR11", 230, 100, qRgb(224, 96, 0), qRgb(192, 64, 64)},
-    {6, 1, "CAPACITOR12", 230, 100, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {7, 0, "INDUCT1", 230, 100, qRgb(160, 64, 0), qRgb(96, 64, 64)},
-    {7, 1, "INDUCT2", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
-    {7, 2, "INDUCT3", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
-    {7, 3, "INDUCT4", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
-    {7, 4, "INDUCT5", 230, 100, qRgb(166, 202, 240), qRgb(64, 192, 192)},
+    {"ГОСТ175-72 и Публикация 62 IEC", 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128),
+        qRgb(160, 160, 164)},
+    {"Маркировка PHILIPS", 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {"ГОСТ175-72 и Публикация 62 IEC", 1, "RESISTOR2", 150, 50, qRgb(192, 160, 0),
+        qRgb(224, 160, 0)},
+    {"ГОСТ175-72 и Публикация 62 IEC", 2, "RESISTOR3", 150, 50, qRgb(192, 160, 0),
+        qRgb(224, 160, 0)},
+    {"Маркировка PANASONIC", 0, "RESISTOR4", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {"1 вариант", 0, "CAPACITOR1", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
+    {"1 вариант", 1, "CAPACITOR2", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
+    {"2 вариант", 0, "CAPACITOR3", 230, 50, qRgb(192, 96, 0), qRgb(192, 64, 0)},
+    {"2 вариант", 1, "CAPACITOR4", 230, 100, qRgb(192, 0, 128), qRgb(192, 64, 0)},
+    {"2 вариант", 2, "CAPACITOR5", 230, 100, qRgb(192, 0, 128), qRgb(192, 32, 0)},
+    {"2 вариант", 3, "CAPACITOR6", 230, 100, qRgb(0, 0, 255), qRgb(0, 64, 192)},
+    {"2 вариант", 4, "CAPACITOR7", 230, 50, qRgb(0, 160, 192), qRgb(160, 160, 164)},
+    {"3 вариант", 0, "CAPACITOR8", 230, 100, qRgb(64, 160, 0), qRgb(64, 128, 0)},
+    {"3 вариант", 1, "CAPACITOR9", 230, 100, qRgb(224, 96, 0), qRgb(224, 0, 64)},
+    {"3 вариант", 2, "CAPACITOR10", 230, 100, qRgb(224, 96, 0), qRgb(224, 64, 0)},
+    {"Пленочный (5 пол.)", 0, "CAPACITOR11", 230, 100, qRgb(224, 96, 0), qRgb(192, 64, 64)},
+    {"Пленочный (5 пол.)", 1, "CAPACITOR12", 230, 100, qRgb(128, 128, 128), qRgb(160, 160, 164)},
+    {"Публикация 62 IEC", 0, "INDUCT1", 230, 100, qRgb(160, 64, 0), qRgb(96, 64, 64)},
+    {"Публикация 62 IEC", 1, "INDUCT2", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {"Публикация 62 IEC", 2, "INDUCT3", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {"Публикация 62 IEC", 3, "INDUCT4", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {"Публикация 62 IEC", 4, "INDUCT5", 230, 100, qRgb(166, 202, 240), qRgb(64, 192, 192)},
 };
 
 // The thirteen marking colours as painted, written out here rather than taken from the model.
@@ -54,10 +58,10 @@ const QList<QRgb> kMarkingColours {qRgb(192, 192, 192), qRgb(204, 153, 51), qRgb
     qRgb(153, 102, 51), qRgb(255, 0, 0), qRgb(255, 127, 50), qRgb(255, 255, 0), qRgb(102, 153, 102),
     qRgb(0, 204, 255), qRgb(128, 0, 128), qRgb(255, 255, 255), qRgb(250, 180, 200)};
 
-const PictureRow* Find(int scheme, int body)
+const PictureRow* Find(const QString& scheme, int body)
 {
     for (const PictureRow& row : kPictures) {
-        if (row.scheme == scheme && row.body == body)
+        if (QString::fromUtf8(row.scheme) == scheme && row.body == body)
             return &row;
     }
     return nullptr;
@@ -130,7 +134,7 @@ private slots:
     {
         QFETCH(int, scheme);
         QFETCH(int, body);
-        const PictureRow* row = Find(scheme, body);
+        const PictureRow* row = Find((*ElemList)[scheme]->Name, body);
         QVERIFY2(row, "a package with no picture of the list");
         const TBody& b = *(*ElemList)[scheme]->Bodys[body];
         const QString name = QString::fromLatin1(row->name);

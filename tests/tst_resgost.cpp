@@ -1,30 +1,12 @@
-#include "ResUtil.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
 namespace {
 
-using Sel = QList<int>;
-
-// "Name K:text" for each entry, K the value kind: I Integer, D Double, C Currency, S String.
-QStringList Entries(const TColList& ring)
+int Scheme()
 {
-    QStringList out;
-    for (int i = 0; i < ring.Count(); ++i) {
-        const TValue& v = ring[i]->Value;
-        const char kind = v.IsInteger() ? 'I' : v.IsDouble() ? 'D' : v.IsCurrency() ? 'C' : 'S';
-        out << ring[i]->ColName + u' ' + QLatin1Char(kind) + u':' + v.Text();
-    }
-    return out;
-}
-
-QString Decode(int count, const Sel& sel)
-{
-    TElement& scheme = *(*ElemList)[0];
-    scheme.OnRings(0, static_cast<quint8>(count));
-    QString text = QStringLiteral("untouched");
-    scheme.OnValue(0, std::span<const int>(sel.constData(), sel.size()), text);
-    return text;
+    return SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC"));
 }
 
 } // namespace
@@ -90,7 +72,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QString, suffix);
         QFETCH(QStringList, entries);
-        const TElement& scheme = *(*ElemList)[0];
+        const TElement& scheme = *(*ElemList)[Scheme()];
         QCOMPARE(scheme.Rings.Count(), 6);
         const TColList& r = *scheme.Rings[ring];
         QCOMPARE(r.Caption, caption);
@@ -123,7 +105,7 @@ private slots:
         QFETCH(int, minRings);
         QFETCH(QPoint, base);
         QFETCH(QList<QPoint>, points);
-        const TBody& b = *(*ElemList)[0]->Bodys[body];
+        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
         QCOMPARE(b.Picture.size(), size);
         QCOMPARE(b.MinRings, minRings);
         QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
@@ -135,7 +117,7 @@ private slots:
 
     void theory()
     {
-        const QStringList& theory = (*ElemList)[0]->Theory;
+        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
         QCOMPARE(theory.size(), 6);
         QVERIFY(theory[0].contains(QStringLiteral("175-72")));
         QVERIFY(theory[3].contains(QStringLiteral("±20%")));
@@ -160,15 +142,12 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, stored);
         QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[0];
+        TElement& scheme = *(*ElemList)[Scheme()];
         // Start from the opposite state so that every flag has to be set.
-        scheme.OnRings(0, visible == QLatin1String("110100") ? 6 : 3);
-        scheme.OnRings(0, static_cast<quint8>(count));
+        scheme.OnRings(Scheme(), visible == QLatin1String("110100") ? 6 : 3);
+        scheme.OnRings(Scheme(), static_cast<quint8>(count));
         QCOMPARE(int(scheme.RingCount), stored);
-        QString actual;
-        for (int i = 0; i < 6; ++i)
-            actual += scheme.Rings[i]->Visible ? u'1' : u'0';
-        QCOMPARE(actual, visible);
+        QCOMPARE(VisibleRings(Scheme()), visible);
     }
 
     void decode_data()
@@ -250,7 +229,7 @@ private slots:
         QFETCH(Sel, sel);
         QFETCH(QString, text);
         SetDecimalSeparator(separator);
-        QCOMPARE(Decode(count, sel), text);
+        QCOMPARE(Decode(Scheme(), count, sel), text);
     }
 };
 

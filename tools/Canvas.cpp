@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QHash>
+#include <cstring>
 #include <stdexcept>
 
 Canvas::Canvas(int width, int height, QRgb background)
@@ -66,6 +67,8 @@ QImage Canvas::ToIndexed() const
 
     QImage out(FImage.size(), QImage::Format_Indexed8);
     out.setColorTable(table);
+    // The bitmap writer stores each row's padding as it finds it in memory.
+    std::memset(out.bits(), 0, static_cast<std::size_t>(out.sizeInBytes()));
     for (int y = 0; y < FImage.height(); ++y) {
         for (int x = 0; x < FImage.width(); ++x)
             out.setPixel(x, y, static_cast<uint>(index.value(Pixel(x, y))));
