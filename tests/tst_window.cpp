@@ -1,0 +1,418 @@
+// Drives the real main window as a user would: list picks, up-down presses and keys, clicks.
+#include "Image.h"
+#include "MainOrlak.h"
+#include "ResUtil.h"
+#include "UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString kUndefined = QStringLiteral("Не определено");
+const QString kMissing = QStringLiteral("Не хватает данных");
+
+constexpr QRgb kResistorGrey = qRgb(128, 128, 128); // body of the long resistor picture
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kBrown = qRgb(153, 102, 51);
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kViolet = qRgb(128, 0, 128);
+constexpr QRgb kGold = qRgb(204, 153, 51);
+constexpr QRgb kOrange = qRgb(255, 127, 50);
+
+// Fill points of the long resistor picture, left to right.
+const QList<QPoint> kLongBands {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TVemto> window;
+
+    template <typename T> T* Get(const QString& name)
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QComboBox* Cb(int i) { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
+    TUpDown* Ud(int i) { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
+    QLabel* Lb(int i) { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
+    QString Result() { return Get<QLabel>(QStringLiteral("lbResult"))->text(); }
+    QRgb Pixel(QPoint p)
+    {
+        const TImage* img = Get<TImage>(QStringLiteral("imgRes"));
+        return img->Picture().pixel(p) | 0xFF000000u;
+    }
+    QList<QRgb> Bands(const QList<QPoint>& points)
+    {
+        QList<QRgb> out;
+        for (const QPoint& p : points)
+            out << Pixel(p);
+        return out;
+    }
+
+    // Opens the list and clicks the item, as a user picks a colour.
+    void Pick(QComboBox* combo, int item)
+    {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect r = view->visualRect(view->model()->index(item, 0));
+        QVERIFY(r.isValid());
+        view->scrollTo(view->model()->index(item, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+            view->visualRect(view->model()->index(item, 0)).center());
+        QTRY_VERIFY(!view->window()->isVisible());
+        QCOMPARE(combo->currentIndex(), item);
+    }
+    void PickName(QComboBox* combo, const QString& name)
+    {
+        const int item = combo->findText(name, Qt::MatchExactly);
+        QVERIFY2(item >= 0, qPrintable(name));
+        Pick(combo, item);
+    }
+    // A press on the upper (up) or lower (down) half of an up-down.
+    void Press(TUpDown* ud, bool up)
+    {
+        const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
+        QTest::mousePress(ud, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
+    }
+    void PressTimes(TUpDown* ud, bool up, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            Press(ud, up);
+    }
+    // Steps the ring count to `n` with presses.
+    void SetCount(int n)
+    {
+        auto* ud = Get<TUpDown>(QStringLiteral("udCount"));
+        while (ud->Position() < n && ud->Position() < ud->Max())
+            Press(ud, true);
+        while (ud->Position() > n && ud->Position() > ud->Min())
+            Press(ud, false);
+        QCOMPARE(ud->Position(), n);
+    }
+    void SetPackage(int b)
+    {
+        auto* ud = Get<TUpDown>(QStringLiteral("udImg"));
+        while (ud->Position() < b)
+            Press(ud, true);
+        while (ud->Position() > b)
+            Press(ud, false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetDecimalSeparator(QLatin1Char('.'));
+        BuildElemList();
+    }
+    void cleanupTestCase() { FreeElemList(); }
+
+    void init()
+    {
+        window = std::make_unique<TVemto>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void startState()
+    {
+        QCOMPARE(Vemto, window.get());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Цветовая маркировка компонентов"));
+        QCOMPARE(window->pos(), QPoint(171, 112));
+        QCOMPARE(window->size(), QSize(608, 217));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
+        QCOMPARE(cbVar->count(), ElemList->Count());
+        QCOMPARE(cbVar->itemText(0), QStringLiteral("Резистор - ГОСТ175-72 и Публикация 62 IEC"));
+        QCOMPARE(cbVar->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), Cb(0));
+
+        const QStringList captions {
+            "1-я цифра", "2-я цифра", "3-я цифра", "Множитель", "Допуск", "ТКС"};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(Cb(i)->currentIndex(), 0);
+            QCOMPARE(Cb(i)->currentText(), QStringLiteral(" "));
+            QCOMPARE(Ud(i)->Position(), 0);
+            QCOMPARE(Ud(i)->Max(), Cb(i)->count() - 1);
+            QCOMPARE(Lb(i)->text(), captions[i] + QStringLiteral(":\n\r") + kUndefined);
+            QVERIFY(Cb(i)->isEnabled() && Ud(i)->isEnabled() && Lb(i)->isEnabled());
+        }
+        QCOMPARE(Cb(3)->count(), 13);
+        QCOMPARE(Result(), kMissing);
+
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        QCOMPARE(udCount->Min(), 3);
+        QCOMPARE(udCount->Max(), 6);
+        QCOMPARE(udCount->Position(), 6);
+        QVERIFY(udCount->isEnabled());
+        QCOMPARE(Get<QLabel>(QStringLiteral("lbCount"))->text(), QStringLiteral("Полос: 6"));
+        QVERIFY(Get<QLabel>(QStringLiteral("lbCount"))->isEnabled());
+        QCOMPARE(window->SavedRings, 6);
+
+        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
+        QCOMPARE(udImg->Max(), 2);
+        QCOMPARE(udImg->Position(), 0);
+        QVERIFY(udImg->isEnabled());
+        QCOMPARE(Get<QLabel>(QStringLiteral("lbBodyC"))->text(),
+            QStringLiteral("Вариантов корпусов: 3"));
+        QCOMPARE(Get<QGroupBox>(QStringLiteral("gbResult"))->title(),
+            QStringLiteral(" Получился номинал: "));
+        QVERIFY(Get<QPlainTextEdit>(QStringLiteral("memTheory"))->isHidden());
+        QVERIFY(!Get<QCheckBox>(QStringLiteral("cbTheory"))->isChecked());
+
+        // Unpainted: every band shows the body colour.
+        QCOMPARE(Bands(kLongBands), QList<QRgb>(6, kResistorGrey));
+        QCOMPARE(Get<TImage>(QStringLiteral("imgRes"))->Picture().size(), QSize(230, 50));
+    }
+
+    void fontsAndTabOrder()
+    {
+        QCOMPARE(window->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(window->font().pixelSize(), 13);
+        QCOMPARE(Lb(0)->font().pixelSize(), 12);
+        QCOMPARE(Cb(5)->font().pixelSize(), 13);
+        // The specified tab order, from udCount on.
+        const QStringList order {"udCount", "cbTheory", "memTheory", "cbVar", "cb0", "ud0", "cb1",
+            "ud1", "ud2", "cb2", "ud3", "cb3", "cb4", "ud4", "cb5", "ud5", "udImg"};
+        QWidget* w = Get<QWidget>(order.first());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus && w != window.get())
+                w = w->nextInFocusChain();
+            QCOMPARE(w->objectName(), order[i]);
+        }
+    }
+
+    void pickingAColour()
+    {
+        SetCount(4);
+        PickName(Cb(0), QStringLiteral("Желтый"));
+        QCOMPARE(Ud(0)->Position(), 4);
+        QCOMPARE(Lb(0)->text(), QStringLiteral("1-я цифра:\n\r4"));
+        PickName(Cb(1), QStringLiteral("Фиолетовый"));
+        PickName(Cb(3), QStringLiteral("Красный"));
+        QCOMPARE(Result(), kMissing);
+        PickName(Cb(4), QStringLiteral("Золотистый"));
+        QCOMPARE(Lb(4)->text(), QStringLiteral("Допуск:\n\r±5%"));
+        QCOMPARE(Result(), QStringLiteral("  4.7 кOm ±5%\n\r"));
+        // Four rings: the greyed third digit takes no band, so the multiplier moves left.
+        QCOMPARE(Bands(kLongBands),
+            QList<QRgb>({kYellow, kViolet, kRed, kGold, kResistorGrey, kResistorGrey}));
+        QVERIFY(!Cb(2)->isEnabled() && !Ud(2)->isEnabled() && !Lb(2)->isEnabled());
+        QVERIFY(!Cb(5)->isEnabled());
+        // The body pixel is never painted.
+        QCOMPARE(Pixel(QPoint(45, 24)), kResistorGrey);
+    }
+
+    void upDownStepsTheList()
+    {
+        Press(Ud(3), true);
+        Press(Ud(3), true);
+        QCOMPARE(Ud(3)->Position(), 2);
+        QCOMPARE(Cb(3)->currentIndex(), 2);
+        QCOMPARE(Cb(3)->currentText(), QStringLiteral("Золотистый"));
+        QCOMPARE(Lb(3)->text(), QStringLiteral("Множитель:\n\r0.1"));
+        QCOMPARE(Pixel(kLongBands[3]), kGold);
+
+        // Keys step it too when it has the focus.
+        Ud(3)->setFocus();
+        QTest::keyClick(Ud(3), Qt::Key_Down);
+        QCOMPARE(Cb(3)->currentIndex(), 1);
+        QCOMPARE(Pixel(kLongBands[3]), qRgb(192, 192, 192));
+        QTest::keyClick(Ud(3), Qt::Key_Down);
+        QCOMPARE(Cb(3)->currentIndex(), 0);
+        QCOMPARE(Pixel(kLongBands[3]), kResistorGrey);
+    }
+
+    void upDownEndsDoNotWrap()
+    {
+        QSignalSpy clicks(Ud(0), &TUpDown::clicked);
+        Press(Ud(0), false);
+        QCOMPARE(Ud(0)->Position(), 0);
+        QCOMPARE(clicks.count(), 0);
+        const int last = Cb(0)->count() - 1;
+        PressTimes(Ud(0), true, last + 3);
+        QCOMPARE(Ud(0)->Position(), last);
+        QCOMPARE(Cb(0)->currentIndex(), last);
+        QCOMPARE(clicks.count(), last);
+        QCOMPARE(Cb(0)->currentText(), QStringLiteral("Белый"));
+
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        Press(udCount, true);
+        QCOMPARE(udCount->Position(), 6);
+        PressTimes(udCount, false, 5);
+        QCOMPARE(udCount->Position(), 3);
+    }
+
+    void ringCountRepaints()
+    {
+        PickName(Cb(0), QStringLiteral("Красный"));
+        PickName(Cb(1), QStringLiteral("Красный"));
+        PickName(Cb(2), QStringLiteral("Черный"));
+        PickName(Cb(3), QStringLiteral("Черный"));
+        PickName(Cb(4), QStringLiteral("Коричневый"));
+        PickName(Cb(5), QStringLiteral("Коричневый"));
+        QCOMPARE(Result(), QStringLiteral("220.0 Om ±1%\n\r±100ppm/°C"));
+        QCOMPARE(Bands(kLongBands), QList<QRgb>({kRed, kRed, kBlack, kBlack, kBrown, kBrown}));
+
+        SetCount(3);
+        QCOMPARE(Get<QLabel>(QStringLiteral("lbCount"))->text(), QStringLiteral("Полос: 3"));
+        QCOMPARE(window->SavedRings, 3);
+        QCOMPARE(Bands(kLongBands),
+            QList<QRgb>({kRed, kRed, kBlack, kResistorGrey, kResistorGrey, kResistorGrey}));
+        QCOMPARE(Result(), QStringLiteral(" 22.0 Om ±20%\n\r"));
+        // Greyed rows keep their colours and labels.
+        QCOMPARE(Cb(4)->currentText(), QStringLiteral("Коричневый"));
+        QCOMPARE(Lb(4)->text(), QStringLiteral("Допуск:\n\r±1%"));
+        QVERIFY(!Lb(4)->isEnabled());
+
+        SetCount(5);
+        QCOMPARE(
+            Bands(kLongBands), QList<QRgb>({kRed, kRed, kBlack, kBlack, kBrown, kResistorGrey}));
+        QCOMPARE(Result(), QStringLiteral("220.0 Om ±1%\n\r"));
+        SetCount(6);
+        QCOMPARE(Bands(kLongBands), QList<QRgb>({kRed, kRed, kBlack, kBlack, kBrown, kBrown}));
+    }
+
+    void emptyEntryPaintsTheBody()
+    {
+        PickName(Cb(0), QStringLiteral("Оранжевый"));
+        QCOMPARE(Pixel(kLongBands[0]), kOrange);
+        Pick(Cb(0), 0);
+        QCOMPARE(Pixel(kLongBands[0]), kResistorGrey);
+        QCOMPARE(Lb(0)->text(), QStringLiteral("1-я цифра:\n\r") + kUndefined);
+    }
+
+    void packageStepsKeepTheCount()
+    {
+        PickName(Cb(0), QStringLiteral("Коричневый"));
+        PickName(Cb(1), QStringLiteral("Черный"));
+        PickName(Cb(3), QStringLiteral("Оранжевый"));
+        SetCount(4);
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        auto* lbCount = Get<QLabel>(QStringLiteral("lbCount"));
+
+        SetPackage(1);
+        QCOMPARE(Get<TImage>(QStringLiteral("imgRes"))->Picture().size(), QSize(150, 50));
+        QCOMPARE(udCount->Position(), 3);
+        QCOMPARE(window->SavedRings, 3);
+        QVERIFY(!udCount->isEnabled() && !lbCount->isEnabled());
+        QCOMPARE(Result(), QStringLiteral(" 10.0 кOm ±20%\n\r"));
+        // The short body paints its three bands at once with the rows' colours.
+        QCOMPARE(Bands({{50, 24}, {70, 24}, {100, 24}}), QList<QRgb>({kBrown, kBlack, kOrange}));
+        QCOMPARE(Pixel(QPoint(80, 24)), qRgb(192, 160, 0));
+
+        SetPackage(2);
+        QCOMPARE(udCount->Position(), 5);
+        QCOMPARE(lbCount->text(), QStringLiteral("Полос: 5"));
+        SetPackage(1);
+        QCOMPARE(udCount->Position(), 3);
+        SetPackage(0);
+        QCOMPARE(udCount->Position(), 3);
+        QCOMPARE(window->SavedRings, 3);
+        QVERIFY(udCount->isEnabled() && lbCount->isEnabled());
+        QCOMPARE(udCount->Min(), 3);
+        QCOMPARE(udCount->Max(), 6);
+        // The package shown again starts from its own unpainted picture, then is painted.
+        QCOMPARE(Bands(kLongBands),
+            QList<QRgb>({kBrown, kBlack, kOrange, kResistorGrey, kResistorGrey, kResistorGrey}));
+        QCOMPARE(Cb(0)->currentText(), QStringLiteral("Коричневый"));
+        // No wrap past the last package.
+        SetPackage(2);
+        Press(Get<TUpDown>(QStringLiteral("udImg")), true);
+        QCOMPARE(Get<TUpDown>(QStringLiteral("udImg"))->Position(), 2);
+    }
+
+    void theoryView()
+    {
+        SetCount(4);
+        auto* memo = Get<QPlainTextEdit>(QStringLiteral("memTheory"));
+        auto* check = Get<QCheckBox>(QStringLiteral("cbTheory"));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(check->isChecked());
+        QVERIFY(memo->isVisible());
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[0]->Theory);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(Cb(i)->isHidden() && Ud(i)->isHidden() && Lb(i)->isHidden());
+        QVERIFY(Get<TUpDown>(QStringLiteral("udImg"))->isHidden());
+        QVERIFY(Get<TImage>(QStringLiteral("imgRes"))->isHidden());
+        QVERIFY(Get<QGroupBox>(QStringLiteral("gbResult"))->isVisible());
+        QVERIFY(Get<QComboBox>(QStringLiteral("cbVar"))->isVisible());
+        // The panel covers the window below the top row.
+        QCOMPARE(memo->geometry().bottom(), window->height() - 1);
+        QCOMPARE(memo->width(), window->width());
+        QVERIFY(memo->y() >= Get<QComboBox>(QStringLiteral("cbVar"))->geometry().bottom());
+
+        // The count still works while the theory is shown.
+        SetCount(5);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(!check->isChecked());
+        QVERIFY(memo->isHidden());
+        const QRect first = memo->geometry();
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(Cb(i)->isVisible() && Ud(i)->isVisible() && Lb(i)->isVisible());
+        QVERIFY(Cb(2)->isEnabled() && !Cb(5)->isEnabled());
+        QVERIFY(Get<TImage>(QStringLiteral("imgRes"))->isVisible());
+
+        // Showing it again gives it the same place: it does not creep with every toggle.
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(memo->geometry(), first);
+    }
+
+    void programChangesRaiseNoHandler()
+    {
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < 6; ++i) {
+            spies << std::make_shared<QSignalSpy>(Cb(i), &QComboBox::activated);
+            spies << std::make_shared<QSignalSpy>(Ud(i), &TUpDown::clicked);
+        }
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
+        QSignalSpy countClicks(udCount, &TUpDown::clicked);
+        QSignalSpy cbVarPicks(Get<QComboBox>(QStringLiteral("cbVar")), &QComboBox::activated);
+
+        // A package step sets the count, and a user pick sets the row's up-down: neither may
+        // report a user action.
+        Press(udImg, true);
+        Press(udImg, false);
+        Ud(2)->SetPosition(3);
+        udCount->SetMin(1);
+        Cb(1)->setCurrentIndex(4);
+        window->hide();
+        window->show(); // showing again reloads the scheme
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const auto& spy : spies)
+            QCOMPARE(spy->count(), 0);
+        QCOMPARE(countClicks.count(), 0);
+        QCOMPARE(cbVarPicks.count(), 0);
+        // The reload kept the row's colour by name and reset the remembered count.
+        QCOMPARE(Cb(1)->currentIndex(), 4);
+        QCOMPARE(udCount->Position(), 6);
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

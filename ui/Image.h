@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Shows its own true-colour copy of a picture centred and unscaled, transparent where the
+// picture has the colour of its bottom-left pixel (the background).
+class TImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    // Replaces the shown picture by a true-colour copy of `picture`.
+    void SetPicture(const QImage& picture);
+    // The drawing surface (pixel read, flood fill); the control repaints after any change.
+    QImage& Picture();
+    const QImage& Picture() const { return FPicture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage FPicture;
+    QImage FShown; // FPicture with the background keyed out
+    bool FShownValid = false;
+};

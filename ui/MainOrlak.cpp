@@ -1,0 +1,192 @@
+#include "MainOrlak.h"
+
+#include "Element.h"
+#include "Image.h"
+#include "UpDown.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+
+TVemto* Vemto = nullptr;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Цветовая маркировка компонентов");
+
+} // namespace
+
+TVemto::TVemto(QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    Vemto = this;
+    setWindowTitle(kTitle);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    CreateControls();
+    move(171, 112);
+    FormCreate();
+}
+
+TVemto::~TVemto()
+{
+    if (Vemto == this)
+        Vemto = nullptr;
+}
+
+int TVemto::Scheme() const
+{
+    return Control<QComboBox>("cbVar")->currentIndex();
+}
+
+void TVemto::FormCreate()
+{
+    auto* cbVar = Control<QComboBox>("cbVar");
+    const int n = ElemList->Count();
+    for (int i = 0; i < n; ++i) {
+        const TElement& scheme = *(*ElemList)[i];
+        cbVar->addItem(scheme.Group + QStringLiteral(" - ") + scheme.Name);
+    }
+    cbVar->setCurrentIndex(0);
+}
+
+void TVemto::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TVemto::FormShow()
+{
+    FindRingControls();
+    SavedRings = 0;
+    SchemeChanged();
+    // Loading greys every row for a moment, which moves the focus away from the first row.
+    RingCtl[0].cb->setFocus();
+}
+
+void TVemto::FindRingControls()
+{
+    RingCtl = {};
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        for (int n = 0; n < 6; ++n) {
+            const QString digit = QString::number(n);
+            TRingRow& row = RingCtl[static_cast<std::size_t>(n)];
+            if (name == QLatin1String("cb") + digit) {
+                row.cb = qobject_cast<QComboBox*>(w);
+                break;
+            }
+            if (name == QLatin1String("ud") + digit) {
+                row.ud = qobject_cast<TUpDown*>(w);
+                break;
+            }
+            if (name == QLatin1String("lb") + digit) {
+                row.lb = qobject_cast<QLabel*>(w);
+                break;
+            }
+        }
+    }
+}
+
+int TVemto::RowOf(const QObject* sender, QLatin1StringView prefix) const
+{
+    for (int n = 0; n < 6; ++n) {
+        if (sender->objectName() == prefix + QString::number(n))
+            return n;
+    }
+    return -1;
+}
+
+void TVemto::SchemeChanged()
+{
+    const int s = Scheme();
+    const TElement& scheme = *(*ElemList)[s];
+    for (const TRingRow& row : RingCtl) {
+        row.cb->setEnabled(false);
+        row.ud->setEnabled(false);
+        row.lb->setEnabled(false);
+    }
+
+    const int rings = scheme.Rings.Count();
+    for (int i = 0; i < rings; ++i) {
+        const TColList& ring = *scheme.Rings[i];
+        const TRingRow& row = RingCtl[static_cast<std::size_t>(i)];
+        const QString prev = row.cb->currentText();
+        row.cb->clear();
+        for (int e = 0; e < ring.Count(); ++e)
+            row.cb->addItem(ring[e]->ColName);
+        row.ud->SetMin(0);
+        row.ud->SetMax(row.cb->count() - 1);
+        const int v = ring.IndexOfName(prev, 0);
+        row.cb->setCurrentIndex(v);
+        row.ud->SetPosition(v);
+        ShowRingLabel(i);
+    }
+
+    Control<TImage>("imgRes")->SetPicture(scheme.Bodys[0]->Picture);
+    auto* udImg = Control<TUpDown>("udImg");
+    udImg->SetMax(scheme.LastBody());
+    udImg->SetPosition(0);
+    udImg->setEnabled(udImg->Max() > 0);
+    Control<QLabel>("lbBodyC")->setText(
+        QStringLiteral("Вариантов корпусов: ") + QString::number(scheme.LastBody() + 1));
+
+    Control<QPlainTextEdit>("memTheory")->setPlainText(scheme.Theory.join(QLatin1Char('\n')));
+
+    BodyChanged();
+}
+
+void TVemto::ShowRingLabel(int i)
+{
+    const TColList& ring = *(*ElemList)[Scheme()]->Rings[i];
+    const TRingRow& row = RingCtl[static_cast<std::size_t>(i)];
+    row.lb->setText(
+        ring.Caption + QStringLiteral(":\n\r") + ring.ValueText(row.cb->currentIndex()));
+}
+
+void TVemto::ShowResult()
+{
+    const int s = Scheme();
+    std::array<int, 6> sel {};
+    for (std::size_t i = 0; i < sel.size(); ++i)
+        sel[i] = RingCtl[i].cb->currentIndex();
+    QString text;
+    (*ElemList)[s]->OnValue(s, sel, text);
+    Control<QLabel>("lbResult")->setText(text);
+}
+
+void TVemto::cbVarChange(QObject*)
+{
+    SchemeChanged();
+}
+
+void TVemto::cbiChange(QObject* Sender)
+{
+    const int n = RowOf(Sender, QLatin1StringView("cb"));
+    if (n < 0)
+        return;
+    const TRingRow& row = RingCtl[static_cast<std::size_t>(n)];
+    row.ud->SetPosition(row.cb->currentIndex());
+    ShowRingLabel(n);
+    PaintRings();
+    ShowResult();
+}
+
+void TVemto::udiClick(QObject* Sender)
+{
+    const int n = RowOf(Sender, QLatin1StringView("ud"));
+    if (n < 0)
+        return;
+    const TRingRow& row = RingCtl[static_cast<std::size_t>(n)];
+    row.cb->setCurrentIndex(row.ud->Position());
+    ShowRingLabel(n);
+    PaintRings();
+    ShowResult();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class TUpDown;
+
+// The main window. FormCreate runs in the constructor, FormShow on each show that the program
+// (not the window system) causes. It owns no model object: it reads the scheme selected in
+// cbVar from ElemList by index each time it needs it.
+class TVemto : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TVemto(QWidget* parent = nullptr);
+    ~TVemto() override;
+
+    // The ring count last applied to udCount; 0 before any.
+    int SavedRings = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The controls of one ring row.
+    struct TRingRow
+    {
+        QComboBox* cb = nullptr;
+        TUpDown* ud = nullptr;
+        QLabel* lb = nullptr;
+    };
+
+    void CreateControls();
+    void FormCreate();
+    void FormShow();
+    void FindRingControls();
+    // The row whose control of kind `prefix` ("cb" or "ud") is `sender`, or -1.
+    int RowOf(const QObject* sender, QLatin1StringView prefix) const;
+    int Scheme() const;
+
+    void SchemeChanged();
+    void ShowRingLabel(int i);
+    void ShowResult();
+    void BodyChanged();
+    void ApplyRingCount();
+    void ShowRingCount();
+    void PaintRings();
+
+    void cbVarChange(QObject* Sender);
+    void cbiChange(QObject* Sender);
+    void udiClick(QObject* Sender);
+    void udCountClick(QObject* Sender);
+    void udImgClick(QObject* Sender);
+    void cbTheoryClick(QObject* Sender);
+
+    template <typename T> T* Control(const char* name) const
+    {
+        return findChild<T*>(QLatin1String(name));
+    }
+
+    std::array<TRingRow, 6> RingCtl {};
+};
+
+extern TVemto* Vemto;
