@@ -43,60 +43,70 @@ void TVemto::CreateControls()
         int dropDown; // combos: items the open list shows
         unsigned flags;
         Handler handler;
+        const char* spoken; // accessible name; empty: the control's own text
+        const char* description; // accessible description
     };
     // In the order the window owns them; a later control lies above an earlier one.
     static const ControlRow kControls[] {
         {"lbCount", Kind::Label, nullptr, 408, 0, 81, 23, "Полос:", 13, -1, 0, 0, 0, 0, fNone,
-            nullptr},
-        {"lbVar", Kind::Label, nullptr, 8, 0, 49, 23, "Вариант:", 0, -1, 0, 0, 0, 0, fNone,
-            nullptr},
-        {"lb0", Kind::Label, nullptr, 408, 24, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr},
-        {"lb1", Kind::Label, nullptr, 408, 56, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr},
-        {"lb2", Kind::Label, nullptr, 408, 88, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr},
-        {"lb3", Kind::Label, nullptr, 408, 120, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr},
-        {"lb4", Kind::Label, nullptr, 408, 152, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr},
-        {"lb5", Kind::Label, nullptr, 408, 184, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr},
-        {"imgRes", Kind::Image, nullptr, 2, 40, 232, 97, "", 0, -1, 0, 0, 0, 0, fNone, nullptr},
+            nullptr, "", "Число полос на корпусе"},
+        {"lbVar", Kind::Label, nullptr, 8, 0, 49, 23, "Вариант:", 0, -1, 0, 0, 0, 0, fNone, nullptr,
+            "", "Подпись списка схем маркировки"},
+        {"lb0", Kind::Label, nullptr, 408, 24, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
+            "Значение цвета кольца"},
+        {"lb1", Kind::Label, nullptr, 408, 56, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
+            "Значение цвета кольца"},
+        {"lb2", Kind::Label, nullptr, 408, 88, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
+            "Значение цвета кольца"},
+        {"lb3", Kind::Label, nullptr, 408, 120, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
+            "Значение цвета кольца"},
+        {"lb4", Kind::Label, nullptr, 408, 152, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
+            "Значение цвета кольца"},
+        {"lb5", Kind::Label, nullptr, 408, 184, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
+            "Значение цвета кольца"},
+        {"imgRes", Kind::Image, nullptr, 2, 40, 232, 97, "", 0, -1, 0, 0, 0, 0, fNone, nullptr,
+            "Рисунок корпуса", "Корпус компонента с кольцами выбранных цветов"},
         {"lbBodyC", Kind::Label, nullptr, 40, 24, 153, 15, "кол-во корпусов:", 0, -1, 0, 0, 0, 0,
-            fNone, nullptr},
+            fNone, nullptr, "", "Сколько вариантов корпуса есть у схемы"},
         {"udCount", Kind::UpDown, nullptr, 497, 0, 16, 23, "", 0, 0, 3, 5, 5, 0, fNone,
-            &TVemto::udCountClick},
+            &TVemto::udCountClick, "Число полос", "Стрелки вверх и вниз меняют число полос"},
         {"gbResult", Kind::GroupBox, nullptr, 0, 144, 249, 73, " Получился номинал: ", 0, 1, 0, 0,
-            0, 0, fNone, nullptr},
+            0, 0, fNone, nullptr, "Получился номинал", "Расшифровка маркировки"},
         {"lbResult", Kind::Label, "gbResult", 2, 17, 245, 54, "lbResult", 13, -1, 0, 0, 0, 0,
-            fCentred, nullptr},
+            fCentred, nullptr, "",
+            "Номинал с единицей и параметрами, расшифрованный по цветам колец"},
         {"cbTheory", Kind::CheckBox, nullptr, 528, 0, 73, 17, "Теория", 0, 2, 0, 0, 0, 0,
-            fCaptionLeft, &TVemto::cbTheoryClick},
-        {"memTheory", Kind::Memo, nullptr, 560, 24, 44, 32, "", 13, 3, 0, 0, 0, 0, fHidden,
-            nullptr},
+            fCaptionLeft, &TVemto::cbTheoryClick, "Теория", "Показать описание схемы вместо колец"},
+        {"memTheory", Kind::Memo, nullptr, 560, 24, 44, 32, "", 13, 3, 0, 0, 0, 0, fHidden, nullptr,
+            "Теория", "Описание выбранной схемы маркировки"},
         {"cbVar", Kind::Combo, nullptr, 64, 0, 337, 23, "", 0, 4, 0, 0, 0, 15, fNone,
-            &TVemto::cbVarChange},
+            &TVemto::cbVarChange, "Вариант маркировки", "Группа компонентов и схема маркировки"},
         {"cb0", Kind::Combo, nullptr, 256, 32, 129, 23, "", 13, 5, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange},
+            &TVemto::cbiChange, "Кольцо 1", "Цвет кольца"},
         {"ud0", Kind::UpDown, nullptr, 385, 32, 15, 23, "", 0, 6, 0, 8, 0, 0, fNone,
-            &TVemto::udiClick},
+            &TVemto::udiClick, "Кольцо 1, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
         {"cb1", Kind::Combo, nullptr, 256, 64, 129, 23, "", 13, 7, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange},
+            &TVemto::cbiChange, "Кольцо 2", "Цвет кольца"},
         {"ud1", Kind::UpDown, nullptr, 385, 64, 15, 23, "", 0, 8, 0, 9, 0, 0, fNone,
-            &TVemto::udiClick},
+            &TVemto::udiClick, "Кольцо 2, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
         {"ud2", Kind::UpDown, nullptr, 385, 96, 15, 23, "", 0, 9, 0, 8, 0, 0, fNone,
-            &TVemto::udiClick},
+            &TVemto::udiClick, "Кольцо 3, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
         {"cb2", Kind::Combo, nullptr, 256, 96, 129, 23, "", 13, 10, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange},
+            &TVemto::cbiChange, "Кольцо 3", "Цвет кольца"},
         {"ud3", Kind::UpDown, nullptr, 385, 130, 15, 23, "", 0, 11, 0, 11, 0, 0, fNone,
-            &TVemto::udiClick},
+            &TVemto::udiClick, "Кольцо 4, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
         {"cb3", Kind::Combo, nullptr, 256, 130, 129, 23, "", 13, 12, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange},
+            &TVemto::cbiChange, "Кольцо 4", "Цвет кольца"},
         {"cb4", Kind::Combo, nullptr, 256, 162, 129, 23, "", 13, 13, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange},
+            &TVemto::cbiChange, "Кольцо 5", "Цвет кольца"},
         {"ud4", Kind::UpDown, nullptr, 385, 162, 15, 23, "", 0, 14, 0, 6, 0, 0, fNone,
-            &TVemto::udiClick},
+            &TVemto::udiClick, "Кольцо 5, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
         {"cb5", Kind::Combo, nullptr, 256, 194, 129, 23, "", 13, 15, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange},
+            &TVemto::cbiChange, "Кольцо 6", "Цвет кольца"},
         {"ud5", Kind::UpDown, nullptr, 385, 194, 15, 23, "", 0, 16, 0, 6, 0, 0, fNone,
-            &TVemto::udiClick},
+            &TVemto::udiClick, "Кольцо 6, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
         {"udImg", Kind::UpDown, nullptr, 233, 29, 16, 108, "", 0, 17, 0, 100, 0, 0, fNone,
-            &TVemto::udImgClick},
+            &TVemto::udImgClick, "Вариант корпуса", "Стрелки вверх и вниз выбирают корпус"},
     };
 
     QFont font(QStringLiteral("Times New Roman"));
@@ -168,12 +178,22 @@ void TVemto::CreateControls()
             own.setPixelSize(row.fontPx);
             w->setFont(own);
         }
+        if (*row.spoken)
+            w->setAccessibleName(QString::fromUtf8(row.spoken));
+        w->setAccessibleDescription(QString::fromUtf8(row.description));
         if (row.flags & fHidden)
             w->hide();
         if (row.tab >= 0)
             tabOrder.emplace_back(row.tab, w);
         else
             w->setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Each ring label names its row's list for assistive technology.
+    for (int i = 0; i < 6; ++i) {
+        const QString digit = QString::number(i);
+        findChild<QLabel*>(QStringLiteral("lb") + digit)
+            ->setBuddy(findChild<QWidget*>(QStringLiteral("cb") + digit));
     }
 
     std::sort(tabOrder.begin(), tabOrder.end(),

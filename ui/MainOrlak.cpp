@@ -127,6 +127,10 @@ void TVemto::SchemeChanged()
         const int v = ring.IndexOfName(prev, 0);
         row.cb->setCurrentIndex(v);
         row.ud->SetPosition(v);
+        // A screen reader names a row by its ring (a list reads out its chosen colour as name).
+        row.cb->setAccessibleName(ring.Caption);
+        row.cb->setAccessibleDescription(QStringLiteral("Цвет кольца «%1»").arg(ring.Caption));
+        row.ud->setAccessibleName(ring.Caption + QStringLiteral(" (стрелки)"));
         ShowRingLabel(i);
     }
 

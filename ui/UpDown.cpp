@@ -1,5 +1,8 @@
 #include "UpDown.h"
 
+#include "UpDownAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +15,11 @@ TUpDown::TUpDown(QWidget* parent)
     // Like a native up-down: reached with Tab, but a click does not take the focus from the
     // list beside it.
     setFocusPolicy(Qt::TabFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(UpDownAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     FRepeat.setSingleShot(false);
     connect(&FRepeat, &QTimer::timeout, this, [this] {
         FRepeat.setInterval(
@@ -34,8 +42,13 @@ void TUpDown::SetMax(int value)
 
 void TUpDown::SetPosition(int value)
 {
+    const int before = FPosition;
     FPosition = FMin <= FMax ? qBound(FMin, value, FMax) : value;
     update();
+    if (FPosition != before) {
+        QAccessibleValueChangeEvent changed(this, FPosition);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TUpDown::Step(int delta)
@@ -45,7 +58,20 @@ void TUpDown::Step(int delta)
         return;
     FPosition = next;
     update();
+    QAccessibleValueChangeEvent changed(this, FPosition);
+    QAccessible::updateAccessibility(&changed);
     emit clicked();
+}
+
+void TUpDown::StepTo(int target)
+{
+    const int delta = target > FPosition ? 1 : -1;
+    while (FPosition != target) {
+        const int before = FPosition;
+        Step(delta);
+        if (FPosition == before)
+            break;
+    }
 }
 
 void TUpDown::StopRepeat()

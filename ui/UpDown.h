@@ -21,6 +21,8 @@ public:
     void SetMax(int value);
     // Kept within Min()..Max().
     void SetPosition(int value);
+    // User steps towards `target`, one clicked() each, as far as the range allows.
+    void StepTo(int target);
 
     QSize sizeHint() const override { return {16, 23}; }
 

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the program and checks it through the accessibility bus in a virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh python3-pyatspi at-spi2-core dbus dbus-x11
+cmake --preset default
+cmake --build --preset default
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+# Debian's python3-* packages are seen by Debian's own interpreter only.
+XDG_RUNTIME_DIR=$runtime xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
+    dbus-run-session -- /usr/bin/python3 scripts/check_accessibility.py build/default/ui/colormark

@@ -1,0 +1,8 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Lets assistive technology see a TUpDown as a spin box with a value and its range.
+QAccessibleInterface* UpDownAccessibleFactory(const QString& className, QObject* object);
