@@ -136,6 +136,7 @@ private slots:
         QCOMPARE(Vemto, window.get());
         QCOMPARE(window->windowTitle(), QStringLiteral("Цветовая маркировка компонентов"));
         QCOMPARE(window->pos(), QPoint(171, 112));
+        QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(window->size(), QSize(608, 217));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -2,6 +2,7 @@
 
 #include "Element.h"
 #include "Image.h"
+#include "ProgramIcon.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@ TVemto::TVemto(QWidget* parent)
 {
     Vemto = this;
     setWindowTitle(kTitle);
+    setWindowIcon(ProgramIcon());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);

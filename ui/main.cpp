@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
         SetDecimalSeparator(SystemDecimalSeparator());
         TVemto window;
         window.show();

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders the program's icon from its SVG at the sizes the desktop asks for.
+set -euo pipefail
+cd "$(dirname "$0")/../dist/icons"
+../../scripts/install-deps.sh librsvg2-bin
+for size in 16 32 48 64 128 256; do
+    mkdir -p "${size}x${size}"
+    rsvg-convert -w "$size" -h "$size" org.colormark.Colormark.svg -o "${size}x${size}/org.colormark.Colormark.png"
+done
