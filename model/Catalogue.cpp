@@ -21,6 +21,10 @@ struct CatalogueRow
 constexpr std::array kCatalogue {
     CatalogueRow {
         "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost, RingsResGost},
+    CatalogueRow {
+        "Резистор", "Маркировка PHILIPS", BuildResPhilips, ValueResPhilips, RingsResPhilips},
+    CatalogueRow {"Резистор", "Маркировка PANASONIC", BuildResPanasonic, ValueResPanasonic,
+        RingsResPanasonic},
 };
 
 // Owns the catalogue; ElemList points into it.

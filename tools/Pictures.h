@@ -16,3 +16,4 @@ std::span<const PictureDef> AllPictures();
 QImage DrawResistor1();
 QImage DrawResistor2();
 QImage DrawResistor3();
+QImage DrawResistor4();

@@ -1,0 +1,310 @@
+#include "Schemes.h"
+#include "TestSupport.h"
+
+#include <QSet>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+int Scheme()
+{
+    return SchemeIndex(QStringLiteral("Маркировка PANASONIC"));
+}
+
+QRgb At(const QImage& image, QPoint p)
+{
+    return image.pixel(p) | 0xFF000000u;
+}
+
+// The 4-connected area of the colour at `start`.
+QSet<QPoint> Region(const QImage& image, QPoint start)
+{
+    const QRgb colour = At(image, start);
+    QSet<QPoint> region {start};
+    std::vector<QPoint> todo {start};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (image.valid(n) && !region.contains(n) && At(image, n) == colour) {
+                region.insert(n);
+                todo.push_back(n);
+            }
+        }
+    }
+    return region;
+}
+
+QSet<QPoint> Rectangle(QPoint topLeft, QPoint bottomRight)
+{
+    QSet<QPoint> out;
+    for (int y = topLeft.y(); y <= bottomRight.y(); ++y) {
+        for (int x = topLeft.x(); x <= bottomRight.x(); ++x)
+            out.insert({x, y});
+    }
+    return out;
+}
+
+} // namespace
+
+class TestResPanasonic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        BuildElemList();
+        QVERIFY(Scheme() >= 0);
+    }
+    void cleanupTestCase() { FreeElemList(); }
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void catalogueEntry()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Group, QStringLiteral("Резистор"));
+        QVERIFY(scheme.OnValue == &ValueResPanasonic);
+        QVERIFY(scheme.OnRings == &RingsResPanasonic);
+        QCOMPARE(Scheme(), SchemeIndex(QStringLiteral("Маркировка PHILIPS")) + 1);
+    }
+
+    void rings_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("entries");
+        const QString empty = QStringLiteral("  I:-1");
+        QTest::newRow("first digit, no black")
+            << 0 << "1-я цифра"
+            << ""
+            << ""
+            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
+                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+        QTest::newRow("second digit")
+            << 1 << "2-я цифра"
+            << ""
+            << ""
+            << QStringList {empty, "Черный I:0", "Коричневый I:1", "Красный I:2", "Оранжевый I:3",
+                   "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8",
+                   "Белый I:9"};
+        QTest::newRow("multiplier")
+            << 2 << "Множитель"
+            << ""
+            << ""
+            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
+                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
+                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
+                   "Серый D:100000000", "Белый D:1000000000"};
+        QTest::newRow("tolerance") << 3 << "Допуск"
+                                   << "±"
+                                   << "%"
+                                   << QStringList {empty, "Серебристый I:10", "Золотистый I:5",
+                                          "Коричневый I:1", "Красный I:2", "Зеленый C:0.5",
+                                          "Голубой C:0.25", "Фиолетовый C:0.1", "Серый C:0.05"};
+        QTest::newRow("purpose") << 4 << "Назначение"
+                                 << ""
+                                 << ""
+                                 << QStringList {empty, "Черный S:Огнестойкий типа ANTI-PULSE",
+                                        "Желтый S:Высококач. ERDAS3 для звукотехники",
+                                        "Белый S:Резистор-предохранитель"};
+    }
+
+    void rings()
+    {
+        QFETCH(int, ring);
+        QFETCH(QString, caption);
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, entries);
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Rings.Count(), 5);
+        const TColList& r = *scheme.Rings[ring];
+        QCOMPARE(r.Caption, caption);
+        QCOMPARE(r.Prefix, prefix);
+        QCOMPARE(r.Suffix, suffix);
+        QCOMPARE(Entries(r), entries);
+    }
+
+    void package()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.LastBody(), 0);
+        QCOMPARE(scheme.MinRings(), 4);
+        QCOMPARE(scheme.MaxRings(), 5);
+        const TBody& b = *scheme.Bodys[0];
+        QCOMPARE(b.Picture.size(), QSize(230, 50));
+        QCOMPARE(b.MinRings, 4);
+        QCOMPARE(QPoint(b.BaseX, b.BaseY), QPoint(45, 24));
+        QList<QPoint> points;
+        for (int i = 0; i < b.Count(); ++i)
+            points << QPoint(b[i]->X, b[i]->Y);
+        QCOMPARE(points, (QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {170, 24}}));
+    }
+
+    // The body area and the five band areas of the picture have fixed extents, and the
+    // picture lies on a light grey ground.
+    void pictureAreas_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QPoint>("bottomRight");
+        QTest::newRow("body") << QPoint(45, 24) << QPoint(40, 3) << QPoint(49, 46);
+        QTest::newRow("left cap band") << QPoint(55, 24) << QPoint(51, 4) << QPoint(65, 45);
+        QTest::newRow("band at 80") << QPoint(80, 24) << QPoint(78, 9) << QPoint(85, 40);
+        QTest::newRow("band at 100") << QPoint(100, 24) << QPoint(98, 9) << QPoint(105, 40);
+        QTest::newRow("band at 120") << QPoint(120, 24) << QPoint(118, 9) << QPoint(125, 40);
+        QTest::newRow("right cap band") << QPoint(170, 24) << QPoint(166, 4) << QPoint(173, 45);
+    }
+
+    void pictureAreas()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, topLeft);
+        QFETCH(QPoint, bottomRight);
+        const QImage image
+            = (*ElemList)[Scheme()]->Bodys[0]->Picture.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(At(image, at), qRgb(128, 128, 128));
+        QCOMPARE(At(image, {0, 0}), qRgb(192, 192, 192));
+        QCOMPARE(At(image, {0, 49}), qRgb(192, 192, 192));
+        QCOMPARE(Region(image, at), Rectangle(topLeft, bottomRight));
+    }
+
+    void theory()
+    {
+        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
+        QCOMPARE(theory.size(), 2);
+        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
+        QVERIFY(theory[0].contains(QStringLiteral("PANASONIC")));
+        QVERIFY(theory[0].contains(QStringLiteral("100 ppm/°C")));
+        QCOMPARE(theory[1],
+            QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)"));
+    }
+
+    void ringCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("visible"); // rings 0 to 4
+        QTest::newRow("0") << 0 << 5 << "11111";
+        QTest::newRow("2") << 2 << 5 << "11111";
+        QTest::newRow("3, below the package") << 3 << 5 << "11111";
+        QTest::newRow("4") << 4 << 4 << "11101";
+        QTest::newRow("5") << 5 << 5 << "11111";
+        QTest::newRow("6") << 6 << 5 << "11111";
+        QTest::newRow("7") << 7 << 5 << "11111";
+    }
+
+    void ringCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, stored);
+        QFETCH(QString, visible);
+        TElement& scheme = *(*ElemList)[Scheme()];
+        // Start from the opposite state so that every flag has to be set.
+        scheme.OnRings(Scheme(), visible == QLatin1String("11101") ? 5 : 4);
+        scheme.OnRings(Scheme(), static_cast<quint8>(count));
+        QCOMPARE(int(scheme.RingCount), stored);
+        QCOMPARE(VisibleRings(Scheme()), visible);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Sel>("sel");
+        QTest::addColumn<QString>("text");
+        const QChar point = u'.', comma = u',';
+        const QString antiPulse = QStringLiteral("Огнестойкий типа ANTI-PULSE");
+        const QString audio = QStringLiteral("Высококач. ERDAS3 для звукотехники");
+        const QString fuse = QStringLiteral("Резистор-предохранитель");
+        // The sixth selection is not a ring of this scheme; it holds a stray entry on purpose,
+        // as does the tolerance with four rings.
+        QTest::newRow("4: brown black red, black")
+            << point << 4 << Sel {1, 1, 5, 2, 1, 3} << "  1.0 кOm \n\r" + antiPulse;
+        QTest::newRow("5: yellow violet orange gold, white")
+            << point << 5 << Sel {4, 8, 6, 2, 3, 1} << " 47.0 кOm ±5%\n\r" + fuse;
+        QTest::newRow("4: red red brown, yellow")
+            << point << 4 << Sel {2, 3, 4, 0, 2, 0} << "220.0 Om \n\r" + audio;
+        QTest::newRow("5: brown black silver green, white")
+            << point << 5 << Sel {1, 1, 1, 5, 3, 0} << "  0.1 Om ±0.5%\n\r" + fuse;
+        QTest::newRow("4: red green silver, 0.25 rounds up")
+            << point << 4 << Sel {2, 6, 1, 0, 1, 0} << "  0.3 Om \n\r" + antiPulse;
+        QTest::newRow("5: red red gold grey, black")
+            << point << 5 << Sel {2, 3, 2, 8, 1, 0} << "  2.2 Om ±0.05%\n\r" + antiPulse;
+        QTest::newRow("5: brown black black brown, yellow")
+            << point << 5 << Sel {1, 1, 3, 3, 2, 0} << " 10.0 Om ±1%\n\r" + audio;
+        QTest::newRow("5: yellow violet light blue violet, black")
+            << point << 5 << Sel {4, 8, 9, 7, 1, 0} << " 47.0 МOm ±0.1%\n\r" + antiPulse;
+        QTest::newRow("5: brown black orange silver, white")
+            << point << 5 << Sel {1, 1, 6, 1, 3, 0} << " 10.0 кOm ±10%\n\r" + fuse;
+        QTest::newRow("5: green light blue red red, white")
+            << point << 5 << Sel {5, 7, 5, 4, 3, 0} << "  5.6 кOm ±2%\n\r" + fuse;
+        QTest::newRow("5: brown black yellow light blue, yellow")
+            << point << 5 << Sel {1, 1, 7, 6, 2, 0} << "100.0 кOm ±0.25%\n\r" + audio;
+        // The unit follows the multiplier: 10 stays in Om, 100, 10^5 and 10^8 open the next unit.
+        QTest::newRow("multiplier 10")
+            << point << 4 << Sel {9, 10, 4, 0, 1, 0} << "990.0 Om \n\r" + antiPulse;
+        QTest::newRow("multiplier 10000")
+            << point << 4 << Sel {9, 10, 7, 0, 1, 0} << "990.0 кOm \n\r" + antiPulse;
+        QTest::newRow("multiplier 100000")
+            << point << 4 << Sel {1, 1, 8, 0, 1, 0} << "  1.0 МOm \n\r" + antiPulse;
+        QTest::newRow("multiplier 10000000")
+            << point << 4 << Sel {1, 1, 10, 0, 1, 0} << "100.0 МOm \n\r" + antiPulse;
+        QTest::newRow("multiplier 100000000")
+            << point << 4 << Sel {1, 1, 11, 0, 1, 0} << "  1.0 ГOm \n\r" + antiPulse;
+        QTest::newRow("multiplier 1000000000")
+            << point << 4 << Sel {9, 10, 12, 0, 3, 0} << " 99.0 ГOm \n\r" + fuse;
+        QTest::newRow("comma: 0.1 Om ±0.5%")
+            << comma << 5 << Sel {1, 1, 1, 5, 3, 0} << "  0,1 Om ±0,5%\n\r" + fuse;
+        QTest::newRow("comma: 2.2 Om ±0.05%")
+            << comma << 5 << Sel {2, 3, 2, 8, 1, 0} << "  2,2 Om ±0,05%\n\r" + antiPulse;
+        QTest::newRow("comma: four rings")
+            << comma << 4 << Sel {2, 6, 1, 0, 1, 0} << "  0,3 Om \n\r" + antiPulse;
+        // Counts outside 4 and 5 are taken as five rings.
+        QTest::newRow("3 rings read as five")
+            << point << 3 << Sel {4, 8, 6, 2, 3, 0} << " 47.0 кOm ±5%\n\r" + fuse;
+        QTest::newRow("7 rings read as five")
+            << point << 7 << Sel {4, 8, 6, 2, 3, 0} << " 47.0 кOm ±5%\n\r" + fuse;
+        const QString missing = QStringLiteral("Не хватает данных");
+        QTest::newRow("3 rings need the tolerance")
+            << point << 3 << Sel {1, 1, 5, 0, 1, 0} << missing;
+        QTest::newRow("5: no tolerance") << point << 5 << Sel {1, 1, 5, 0, 1, 0} << missing;
+        QTest::newRow("4: no purpose") << point << 4 << Sel {1, 1, 5, 2, 0, 0} << missing;
+        QTest::newRow("5: no purpose") << point << 5 << Sel {1, 1, 5, 2, 0, 0} << missing;
+        QTest::newRow("first ring empty") << point << 4 << Sel {0, 1, 5, 0, 1, 0} << missing;
+        QTest::newRow("second ring empty") << point << 4 << Sel {1, 0, 5, 0, 1, 0} << missing;
+        QTest::newRow("no multiplier") << point << 5 << Sel {1, 1, 0, 2, 1, 0} << missing;
+        QTest::newRow("entry past the end of the purpose ring")
+            << point << 4 << Sel {1, 1, 5, 0, 4, 0} << missing;
+        QTest::newRow("entry past the end of the multiplier")
+            << point << 4 << Sel {1, 1, 13, 0, 1, 0} << missing;
+        // Fewer selections than rings in force is an incomplete marking; so are four selections
+        // with four rings, since the purpose is read from the fifth.
+        QTest::newRow("5: five selections")
+            << point << 5 << Sel {4, 8, 6, 2, 3} << " 47.0 кOm ±5%\n\r" + fuse;
+        QTest::newRow("5: four selections") << point << 5 << Sel {4, 8, 6, 2} << missing;
+        QTest::newRow("4: five selections")
+            << point << 4 << Sel {1, 1, 5, 0, 1} << "  1.0 кOm \n\r" + antiPulse;
+        QTest::newRow("4: four selections") << point << 4 << Sel {1, 1, 5, 2} << missing;
+        QTest::newRow("4: three selections") << point << 4 << Sel {1, 1, 5} << missing;
+        QTest::newRow("4: no selections") << point << 4 << Sel {} << missing;
+    }
+
+    void decode()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, count);
+        QFETCH(Sel, sel);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE(Decode(Scheme(), count, sel), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResPanasonic)
+#include "tst_respanasonic.moc"

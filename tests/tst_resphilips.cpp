@@ -1,0 +1,259 @@
+#include "Schemes.h"
+#include "TestSupport.h"
+
+#include <QTest>
+
+namespace {
+
+int Scheme()
+{
+    return SchemeIndex(QStringLiteral("Маркировка PHILIPS"));
+}
+
+} // namespace
+
+class TestResPhilips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        BuildElemList();
+        QVERIFY(Scheme() >= 0);
+    }
+    void cleanupTestCase() { FreeElemList(); }
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void catalogueEntry()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Group, QStringLiteral("Резистор"));
+        QVERIFY(scheme.OnValue == &ValueResPhilips);
+        QVERIFY(scheme.OnRings == &RingsResPhilips);
+        // Right after the GOST scheme and before the PANASONIC one.
+        QCOMPARE(Scheme(), SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC")) + 1);
+        const int panasonic = SchemeIndex(QStringLiteral("Маркировка PANASONIC"));
+        if (panasonic >= 0)
+            QCOMPARE(panasonic, Scheme() + 1);
+    }
+
+    void rings_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("entries");
+        const QString empty = QStringLiteral("  I:-1");
+        const QStringList digits {empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
+            "Оранжевый I:3", "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7",
+            "Серый I:8", "Белый I:9"};
+        QTest::newRow("first digit, no black")
+            << 0 << "1-я цифра"
+            << ""
+            << ""
+            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
+                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+        QTest::newRow("second digit") << 1 << "2-я цифра"
+                                      << ""
+                                      << "" << digits;
+        QTest::newRow("third digit") << 2 << "3-я цифра"
+                                     << ""
+                                     << "" << digits;
+        QTest::newRow("multiplier, no white")
+            << 3 << "Множитель"
+            << ""
+            << ""
+            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
+                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
+                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
+                   "Серый D:100000000"};
+        QTest::newRow("tolerance, no grey")
+            << 4 << "Допуск"
+            << "±"
+            << "%"
+            << QStringList {empty, "Серебристый I:10", "Золотистый I:5", "Коричневый I:1",
+                   "Красный I:2", "Зеленый C:0.5", "Голубой C:0.25", "Фиолетовый C:0.1"};
+        QTest::newRow("temperature coefficient")
+            << 5 << "ТКС"
+            << "±"
+            << "ppm/°C"
+            << QStringList {
+                   empty, "Коричневый I:100", "Красный I:50", "Оранжевый I:15", "Желтый I:25"};
+    }
+
+    void rings()
+    {
+        QFETCH(int, ring);
+        QFETCH(QString, caption);
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, entries);
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Rings.Count(), 6);
+        const TColList& r = *scheme.Rings[ring];
+        QCOMPARE(r.Caption, caption);
+        QCOMPARE(r.Prefix, prefix);
+        QCOMPARE(r.Suffix, suffix);
+        QCOMPARE(Entries(r), entries);
+    }
+
+    void package()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.LastBody(), 0);
+        QCOMPARE(scheme.MinRings(), 4);
+        QCOMPARE(scheme.MaxRings(), 6);
+        const TBody& b = *scheme.Bodys[0];
+        QCOMPARE(b.Picture.size(), QSize(230, 50));
+        QCOMPARE(b.MinRings, 4);
+        QCOMPARE(QPoint(b.BaseX, b.BaseY), QPoint(45, 24));
+        QList<QPoint> points;
+        for (int i = 0; i < b.Count(); ++i)
+            points << QPoint(b[i]->X, b[i]->Y);
+        QCOMPARE(points,
+            (QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}}));
+        // The same picture as the long package of the GOST scheme.
+        const TElement& gost
+            = *(*ElemList)[SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC"))];
+        QCOMPARE(b.Picture, gost.Bodys[0]->Picture);
+    }
+
+    void theory()
+    {
+        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
+        QCOMPARE(theory.size(), 2);
+        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
+        QVERIFY(theory[0].contains(QStringLiteral("PHILIPS")));
+        QCOMPARE(theory[1],
+            QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)"));
+    }
+
+    void ringCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("visible"); // rings 0 to 5
+        QTest::newRow("0") << 0 << 6 << "111111";
+        QTest::newRow("2") << 2 << 6 << "111111";
+        QTest::newRow("3, below the package") << 3 << 6 << "111111";
+        QTest::newRow("4") << 4 << 4 << "110110";
+        QTest::newRow("5") << 5 << 5 << "111110";
+        QTest::newRow("6") << 6 << 6 << "111111";
+        QTest::newRow("7") << 7 << 6 << "111111";
+    }
+
+    void ringCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, stored);
+        QFETCH(QString, visible);
+        TElement& scheme = *(*ElemList)[Scheme()];
+        // Start from the opposite state so that every flag has to be set.
+        scheme.OnRings(Scheme(), visible == QLatin1String("110110") ? 6 : 4);
+        scheme.OnRings(Scheme(), static_cast<quint8>(count));
+        QCOMPARE(int(scheme.RingCount), stored);
+        QCOMPARE(VisibleRings(Scheme()), visible);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Sel>("sel");
+        QTest::addColumn<QString>("text");
+        const QChar point = u'.', comma = u',';
+        // Selections of rings that do not take part hold stray entries on purpose.
+        QTest::newRow("4: yellow violet red gold")
+            << point << 4 << Sel {4, 8, 3, 5, 2, 1} << "  4.7 кOm ±5%\n\r";
+        QTest::newRow("4: brown black silver gold")
+            << point << 4 << Sel {1, 1, 0, 1, 2, 0} << "  0.1 Om ±5%\n\r";
+        QTest::newRow("4: red green silver gold, 0.25 rounds up")
+            << point << 4 << Sel {2, 6, 0, 1, 2, 0} << "  0.3 Om ±5%\n\r";
+        QTest::newRow("4: white white brown red")
+            << point << 4 << Sel {9, 10, 0, 4, 4, 0} << "990.0 Om ±2%\n\r";
+        QTest::newRow("5: brown black black brown brown")
+            << point << 5 << Sel {1, 1, 1, 4, 3, 2} << "1000.0 Om ±1%\n\r";
+        QTest::newRow("5: orange orange white gold green")
+            << point << 5 << Sel {3, 4, 10, 2, 5, 0} << " 33.9 Om ±0.5%\n\r";
+        QTest::newRow("5: white white white violet light blue")
+            << point << 5 << Sel {9, 10, 10, 10, 6, 0} << "9990.0 МOm ±0.25%\n\r";
+        QTest::newRow("6: red red black red brown red")
+            << point << 6 << Sel {2, 3, 1, 5, 3, 2} << " 22.0 кOm ±1%\n\r±50ppm/°C";
+        QTest::newRow("6: brown black black green violet yellow")
+            << point << 6 << Sel {1, 1, 1, 8, 7, 4} << " 10.0 МOm ±0.1%\n\r±25ppm/°C";
+        QTest::newRow("6: red violet black black silver orange")
+            << point << 6 << Sel {2, 8, 1, 3, 1, 3} << "270.0 Om ±10%\n\r±15ppm/°C";
+        QTest::newRow("6: brown black black brown brown brown")
+            << point << 6 << Sel {1, 1, 1, 4, 3, 1} << "1000.0 Om ±1%\n\r±100ppm/°C";
+        // The unit follows the multiplier: 10 stays in Om, 100, 10^5 and 10^8 open the next unit.
+        QTest::newRow("multiplier 1") << point << 4 << Sel {4, 8, 0, 3, 2, 0} << " 47.0 Om ±5%\n\r";
+        QTest::newRow("multiplier 10")
+            << point << 4 << Sel {1, 1, 0, 4, 1, 0} << "100.0 Om ±10%\n\r";
+        QTest::newRow("multiplier 100")
+            << point << 4 << Sel {2, 3, 0, 5, 2, 0} << "  2.2 кOm ±5%\n\r";
+        QTest::newRow("multiplier 1000")
+            << point << 4 << Sel {1, 1, 0, 6, 2, 0} << " 10.0 кOm ±5%\n\r";
+        QTest::newRow("multiplier 10000")
+            << point << 4 << Sel {4, 8, 0, 7, 2, 0} << "470.0 кOm ±5%\n\r";
+        QTest::newRow("multiplier 100000")
+            << point << 4 << Sel {1, 1, 0, 8, 2, 0} << "  1.0 МOm ±5%\n\r";
+        QTest::newRow("multiplier 1000000")
+            << point << 4 << Sel {1, 1, 0, 9, 2, 0} << " 10.0 МOm ±5%\n\r";
+        QTest::newRow("multiplier 10000000")
+            << point << 4 << Sel {1, 1, 0, 10, 5, 0} << "100.0 МOm ±0.5%\n\r";
+        QTest::newRow("multiplier 100000000")
+            << point << 4 << Sel {1, 1, 0, 11, 3, 0} << "  1.0 ГOm ±1%\n\r";
+        QTest::newRow("5: brown black black gold red")
+            << point << 5 << Sel {1, 1, 1, 2, 4, 0} << " 10.0 Om ±2%\n\r";
+        QTest::newRow("comma: 4.7 кOm")
+            << comma << 4 << Sel {4, 8, 0, 5, 2, 0} << "  4,7 кOm ±5%\n\r";
+        QTest::newRow("comma: 33.9 Om ±0.5%")
+            << comma << 5 << Sel {3, 4, 10, 2, 5, 0} << " 33,9 Om ±0,5%\n\r";
+        QTest::newRow("comma: 9990 МOm ±0.25%")
+            << comma << 5 << Sel {9, 10, 10, 10, 6, 0} << "9990,0 МOm ±0,25%\n\r";
+        QTest::newRow("comma: six rings ±0.1%")
+            << comma << 6 << Sel {1, 1, 1, 8, 7, 4} << " 10,0 МOm ±0,1%\n\r±25ppm/°C";
+        QTest::newRow("comma: 0.25 Om")
+            << comma << 4 << Sel {2, 6, 0, 1, 2, 0} << "  0,3 Om ±5%\n\r";
+        // Counts outside 4 to 6 are taken as six rings.
+        QTest::newRow("3 rings read as six")
+            << point << 3 << Sel {2, 3, 1, 5, 3, 2} << " 22.0 кOm ±1%\n\r±50ppm/°C";
+        QTest::newRow("7 rings read as six")
+            << point << 7 << Sel {2, 3, 1, 5, 3, 2} << " 22.0 кOm ±1%\n\r±50ppm/°C";
+        const QString missing = QStringLiteral("Не хватает данных");
+        QTest::newRow("3 rings need the third digit and the TCR")
+            << point << 3 << Sel {4, 8, 0, 5, 2, 0} << missing;
+        QTest::newRow("4: no tolerance") << point << 4 << Sel {1, 1, 0, 5, 0, 0} << missing;
+        QTest::newRow("5: no tolerance") << point << 5 << Sel {1, 1, 1, 5, 0, 0} << missing;
+        QTest::newRow("6: no tolerance") << point << 6 << Sel {1, 1, 1, 5, 0, 1} << missing;
+        QTest::newRow("5: no third digit") << point << 5 << Sel {1, 1, 0, 4, 3, 0} << missing;
+        QTest::newRow("6: no TCR") << point << 6 << Sel {2, 3, 1, 5, 3, 0} << missing;
+        QTest::newRow("first ring empty") << point << 4 << Sel {0, 1, 0, 5, 2, 0} << missing;
+        QTest::newRow("second ring empty") << point << 4 << Sel {1, 0, 0, 5, 2, 0} << missing;
+        QTest::newRow("no multiplier") << point << 4 << Sel {1, 1, 0, 0, 2, 0} << missing;
+        QTest::newRow("white is no multiplier") << point << 4 << Sel {1, 1, 0, 12, 2, 0} << missing;
+        QTest::newRow("entry past the end of the first ring")
+            << point << 4 << Sel {10, 1, 0, 5, 2, 0} << missing;
+        QTest::newRow("4: selections end after the tolerance")
+            << point << 4 << Sel {4, 8, 0, 5, 2} << "  4.7 кOm ±5%\n\r";
+        QTest::newRow("4: selections end before the tolerance")
+            << point << 4 << Sel {4, 8, 0, 5} << missing;
+        QTest::newRow("6: selections end before the TCR")
+            << point << 6 << Sel {2, 3, 1, 5, 3} << missing;
+    }
+
+    void decode()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, count);
+        QFETCH(Sel, sel);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE(Decode(Scheme(), count, sel), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResPhilips)
+#include "tst_resphilips.moc"
