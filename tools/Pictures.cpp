@@ -6,6 +6,11 @@ constexpr PictureDef kPictures[] {
     {"RESISTOR1", DrawResistor1},
     {"RESISTOR2", DrawResistor2},
     {"RESISTOR3", DrawResistor3},
+    {"CAPACITOR3", DrawCapacitor3},
+    {"CAPACITOR4", DrawCapacitor4},
+    {"CAPACITOR5", DrawCapacitor5},
+    {"CAPACITOR6", DrawCapacitor6},
+    {"CAPACITOR7", DrawCapacitor7},
 };
 
 } // namespace

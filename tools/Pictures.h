@@ -16,3 +16,9 @@ std::span<const PictureDef> AllPictures();
 QImage DrawResistor1();
 QImage DrawResistor2();
 QImage DrawResistor3();
+
+QImage DrawCapacitor3();
+QImage DrawCapacitor4();
+QImage DrawCapacitor5();
+QImage DrawCapacitor6();
+QImage DrawCapacitor7();
