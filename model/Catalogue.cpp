@@ -21,6 +21,7 @@ struct CatalogueRow
 constexpr std::array kCatalogue {
     CatalogueRow {
         "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost, RingsResGost},
+    CatalogueRow {"Конденсатор", "2 вариант", BuildCap2, ValueCap2, RingsCap2},
 };
 
 // Owns the catalogue; ElemList points into it.
