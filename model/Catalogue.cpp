@@ -25,6 +25,7 @@ constexpr std::array kCatalogue {
         "Резистор", "Маркировка PHILIPS", BuildResPhilips, ValueResPhilips, RingsResPhilips},
     CatalogueRow {"Резистор", "Маркировка PANASONIC", BuildResPanasonic, ValueResPanasonic,
         RingsResPanasonic},
+    CatalogueRow {"Конденсатор", "2 вариант", BuildCap2, ValueCap2, RingsCap2},
 };
 
 // Owns the catalogue; ElemList points into it.

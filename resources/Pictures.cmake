@@ -1,4 +1,5 @@
 # The package pictures compiled into the program, by resource name.
 set(COLORMARK_PICTURES
     RESISTOR1 RESISTOR2 RESISTOR3 RESISTOR4
+    CAPACITOR3 CAPACITOR4 CAPACITOR5 CAPACITOR6 CAPACITOR7
 )

@@ -7,6 +7,11 @@ constexpr PictureDef kPictures[] {
     {"RESISTOR2", DrawResistor2},
     {"RESISTOR3", DrawResistor3},
     {"RESISTOR4", DrawResistor4},
+    {"CAPACITOR3", DrawCapacitor3},
+    {"CAPACITOR4", DrawCapacitor4},
+    {"CAPACITOR5", DrawCapacitor5},
+    {"CAPACITOR6", DrawCapacitor6},
+    {"CAPACITOR7", DrawCapacitor7},
 };
 
 } // namespace

@@ -17,3 +17,9 @@ QImage DrawResistor1();
 QImage DrawResistor2();
 QImage DrawResistor3();
 QImage DrawResistor4();
+
+QImage DrawCapacitor3();
+QImage DrawCapacitor4();
+QImage DrawCapacitor5();
+QImage DrawCapacitor6();
+QImage DrawCapacitor7();

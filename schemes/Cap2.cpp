@@ -1,0 +1,195 @@
+// Capacitors marked in picofarads with three to six rings: two digits (three with six rings), a
+// multiplier, a tolerance and a temperature-coefficient group.
+#include "FixedFormat.h"
+#include "SchemeData.h"
+#include "Schemes.h"
+#include "Selection.h"
+
+namespace {
+
+constexpr TColourRow kFirstDigit[] {
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
+};
+
+constexpr TColourRow kDigit[] {
+    {pcBlack, Int(0)},
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
+};
+
+// Picofarads.
+constexpr TColourRow kMultiplier[] {
+    {pcSilver, Cur(0.01)},
+    {pcGold, Cur(0.1)},
+    {pcBlack, Int(1)},
+    {pcBrown, Int(10)},
+    {pcRed, Int(100)},
+    {pcOrange, Int(1000)},
+    {pcYellow, Dbl(1e4)},
+    {pcGreen, Dbl(1e5)},
+    {pcLightBlue, Dbl(1e6)},
+    {pcViolet, Dbl(1e7)},
+    {pcGrey, Dbl(1e8)},
+};
+
+// The sign is part of each text, so the ring has no prefix.
+constexpr TColourRow kTolerance[] {
+    {pcSilver, Str("±10")},
+    {pcGold, Str("±5")},
+    {pcBlack, Str("±20")},
+    {pcBrown, Str("±1")},
+    {pcRed, Str("±2")},
+    {pcGrey, Str("±30")},
+    {pcWhite, Str("+80/-20")},
+};
+
+// Group names in Latin letters; "NPO" is written with the letter O.
+constexpr TColourRow kGroup[] {
+    {pcSilver, Str("Y5P")},
+    {pcBlack, Str("NPO")},
+    {pcBrown, Str("Y5S/N33")},
+    {pcRed, Str("N75")},
+    {pcOrange, Str("N150")},
+    {pcYellow, Str("N220")},
+    {pcGreen, Str("N330")},
+    {pcLightBlue, Str("N470")},
+    {pcViolet, Str("N750")},
+    {pcGrey, Str("Y5R")},
+    {pcWhite, Str("SL")},
+};
+
+enum Ring { rDigit1, rDigit2, rDigit3, rMultiplier, rTolerance, rGroup };
+
+// The group ring's caption is two Cyrillic letters and a Latin E.
+constexpr TRingRow kRings[] {
+    {"1-я цифра", "", "", kFirstDigit},
+    {"2-я цифра", "", "", kDigit},
+    {"3-я цифра", "", "", kDigit},
+    {"Множитель", "", "", kMultiplier},
+    {"Допуск", "", "%", kTolerance},
+    {"ТКE", "", "", kGroup},
+};
+
+constexpr TPointRow kDrop[] {{50, 25}, {60, 25}, {80, 25}};
+constexpr TPointRow kBoxTop[] {{100, 32}, {115, 32}, {130, 32}, {127, 63}};
+constexpr TPointRow kBoxFront[] {{100, 80}, {110, 60}, {130, 80}, {140, 60}};
+constexpr TPointRow kBead[] {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
+constexpr TPointRow kAxial[] {{60, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
+
+constexpr TBodyRow kBodys[] {
+    {"CAPACITOR3", 3, 40, 25, kDrop},
+    {"CAPACITOR4", 4, 150, 50, kBoxTop},
+    {"CAPACITOR5", 4, 70, 50, kBoxFront},
+    {"CAPACITOR6", 4, 60, 50, kBead},
+    {"CAPACITOR7", 4, 45, 24, kAxial},
+};
+
+constexpr const char* kTheory[] {
+    "     На практике постоянные конденсаторы маркируют цветом несколькими разными способами.",
+    "     Если кольцо допуска черное, то у конденсаторов емкостью меньше 10 пФ допуск равен "
+    "±2 пФ, а если коричневое, то ±0,1 пФ.",
+};
+
+// The visibility of the third digit, tolerance and group rings by ring count 3 to 6.
+struct CountRow
+{
+    bool digit3, tolerance, group;
+};
+constexpr CountRow kByCount[] {
+    {false, false, false},
+    {false, true, false},
+    {false, true, true},
+    {true, true, true},
+};
+
+} // namespace
+
+void BuildCap2(int Index)
+{
+    BuildScheme(Index, {kRings, kBodys, kTheory});
+}
+
+void RingsCap2(int Index, quint8 Count)
+{
+    TElement& scheme = *(*ElemList)[Index];
+    scheme.SetRingCount(Count);
+    for (const int r : {rDigit1, rDigit2, rMultiplier})
+        scheme.Rings[r]->Visible = true;
+    if (scheme.RingCount >= 3 && scheme.RingCount <= 6) {
+        const CountRow& row = kByCount[scheme.RingCount - 3];
+        scheme.Rings[rDigit3]->Visible = row.digit3;
+        scheme.Rings[rTolerance]->Visible = row.tolerance;
+        scheme.Rings[rGroup]->Visible = row.group;
+    }
+}
+
+void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
+{
+    Text = QStringLiteral("Не хватает данных");
+    const TElement& scheme = *(*ElemList)[Index];
+    int sel[6];
+    for (int i = 0; i < 6; ++i)
+        sel[i] = Selected(*scheme.Rings[i], Sel, i);
+    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+        return;
+    for (const int r : {rDigit3, rTolerance, rGroup}) {
+        if (sel[r] == 0 && scheme.Rings[r]->Visible)
+            return;
+    }
+    auto entry = [&](int r) { return (*scheme.Rings[r])[sel[r]]; };
+
+    const double multiplier = entry(rMultiplier)->Value.ToDouble();
+    double digits = (entry(rDigit1)->Value * TValue(qint32(10)) + entry(rDigit2)->Value).ToDouble();
+    if (scheme.RingCount == 6)
+        digits = (TValue(digits * 10) + entry(rDigit3)->Value).ToDouble();
+    const double picofarads = digits * multiplier;
+
+    // The multiplier alone picks the unit: 9990 pF from six rings with a brown multiplier
+    // stays in pF.
+    double shown = picofarads;
+    QString unit = QStringLiteral("пФ");
+    if (multiplier > 10 && multiplier <= 1e4) {
+        shown = picofarads / 1e3;
+        unit = QStringLiteral("нФ");
+    }
+    if (multiplier > 1e4 && multiplier <= 1e9) {
+        shown = picofarads / 1e6;
+        unit = QStringLiteral("мкФ");
+    }
+
+    QString tolerance;
+    if (scheme.RingCount >= 4) {
+        tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+        // Below 10 pF a black or brown tolerance ring gives an absolute tolerance. The point is
+        // part of the text, not a decimal separator.
+        if (picofarads < 10) {
+            const quint8 kind = entry(rTolerance)->Kind;
+            if (kind == pcBlack)
+                tolerance = QStringLiteral("±2пФ");
+            else if (kind == pcBrown)
+                tolerance = QStringLiteral("±0.1пФ");
+        }
+    }
+    // Cyrillic letters throughout, unlike the ring's caption.
+    const QString group = scheme.RingCount >= 5
+        ? QStringLiteral("Группа ТКЕ:  ") + scheme.Rings[rGroup]->ValueText(sel[rGroup])
+        : QString();
+
+    Text = FormatFixed(shown, 7, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+        + group;
+}

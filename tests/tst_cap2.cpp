@@ -1,0 +1,415 @@
+#include "Schemes.h"
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QRect>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+int Scheme()
+{
+    return SchemeIndex(QStringLiteral("2 вариант"));
+}
+
+// Bounding box of the 4-connected area of one colour around `start`.
+QRect AreaAround(const QImage& image, QPoint start)
+{
+    const QRgb colour = image.pixel(start);
+    QImage seen(image.size(), QImage::Format_Mono);
+    seen.fill(0);
+    seen.setPixel(start, 1);
+    std::vector<QPoint> todo {start};
+    QRect box(start, start);
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        box = box.united(QRect(p, p));
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (image.valid(n) && seen.pixelIndex(n) == 0 && image.pixel(n) == colour) {
+                seen.setPixel(n, 1);
+                todo.push_back(n);
+            }
+        }
+    }
+    return box;
+}
+
+QRect Span(int x1, int x2, int y1, int y2)
+{
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+} // namespace
+
+class TestCap2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        BuildElemList();
+        QVERIFY(Scheme() >= 0);
+    }
+    void cleanupTestCase() { FreeElemList(); }
+    void init() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    // Runs first, before any handler has touched the scheme.
+    void asBuilt()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
+        QCOMPARE(int(scheme.RingCount), 0);
+        QCOMPARE(VisibleRings(Scheme()), QStringLiteral("111111"));
+        QCOMPARE(scheme.LastBody(), 4);
+        QCOMPARE(scheme.MinRings(), 3);
+        QCOMPARE(scheme.MaxRings(), 6);
+    }
+
+    void rings_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("entries");
+        const QString empty = QStringLiteral("  I:-1");
+        const QStringList digits {empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
+            "Оранжевый I:3", "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7",
+            "Серый I:8", "Белый I:9"};
+        QTest::newRow("first digit")
+            << 0 << "1-я цифра"
+            << ""
+            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
+                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+        QTest::newRow("second digit") << 1 << "2-я цифра"
+                                      << "" << digits;
+        QTest::newRow("third digit") << 2 << "3-я цифра"
+                                     << "" << digits;
+        QTest::newRow("multiplier")
+            << 3 << "Множитель"
+            << ""
+            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
+                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
+                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
+                   "Серый D:100000000"};
+        QTest::newRow("tolerance")
+            << 4 << "Допуск"
+            << "%"
+            << QStringList {empty, "Серебристый S:±10", "Золотистый S:±5", "Черный S:±20",
+                   "Коричневый S:±1", "Красный S:±2", "Серый S:±30", "Белый S:+80/-20"};
+        // Two Cyrillic letters and a Latin E; the group names are Latin, "NPO" with the letter O.
+        QTest::newRow("group") << 5 << QStringLiteral("ТК") + QLatin1Char('E') << ""
+                               << QStringList {empty, "Серебристый S:Y5P", "Черный S:NPO",
+                                      "Коричневый S:Y5S/N33", "Красный S:N75", "Оранжевый S:N150",
+                                      "Желтый S:N220", "Зеленый S:N330", "Голубой S:N470",
+                                      "Фиолетовый S:N750", "Серый S:Y5R", "Белый S:SL"};
+    }
+
+    void rings()
+    {
+        QFETCH(int, ring);
+        QFETCH(QString, caption);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, entries);
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Rings.Count(), 6);
+        const TColList& r = *scheme.Rings[ring];
+        QCOMPARE(r.Caption, caption);
+        QCOMPARE(r.Prefix, QString());
+        QCOMPARE(r.Suffix, suffix);
+        QCOMPARE(Entries(r), entries);
+    }
+
+    void valueTexts_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        const QChar point = u'.', comma = u',';
+        QTest::newRow("silver multiplier") << point << 3 << 1 << "0.01";
+        QTest::newRow("silver multiplier, comma") << comma << 3 << 1 << "0,01";
+        QTest::newRow("gold multiplier, comma") << comma << 3 << 2 << "0,1";
+        QTest::newRow("grey multiplier, comma") << comma << 3 << 11 << "100000000";
+        QTest::newRow("gold tolerance") << point << 4 << 2 << "±5%";
+        QTest::newRow("white tolerance") << point << 4 << 7 << "+80/-20%";
+        QTest::newRow("no tolerance") << point << 4 << 0 << "Не определено";
+        QTest::newRow("black group") << point << 5 << 2 << "NPO";
+        QTest::newRow("no group") << point << 5 << 0 << "Не определено";
+    }
+
+    void valueTexts()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, ring);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
+    }
+
+    void packages_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("minRings");
+        QTest::addColumn<QPoint>("base");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::newRow("drop") << 0 << QSize(230, 50) << 3 << QPoint(40, 25)
+                              << QList<QPoint> {{50, 25}, {60, 25}, {80, 25}};
+        QTest::newRow("box, dots on top")
+            << 1 << QSize(230, 100) << 4 << QPoint(150, 50)
+            << QList<QPoint> {{100, 32}, {115, 32}, {130, 32}, {127, 63}};
+        QTest::newRow("box, dots in front")
+            << 2 << QSize(230, 100) << 4 << QPoint(70, 50)
+            << QList<QPoint> {{100, 80}, {110, 60}, {130, 80}, {140, 60}};
+        QTest::newRow("bead") << 3 << QSize(230, 100) << 4 << QPoint(60, 50)
+                              << QList<QPoint> {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
+        QTest::newRow("axial") << 4 << QSize(230, 50) << 4 << QPoint(45, 24)
+                               << QList<QPoint> {{60, 24}, {80, 24}, {100, 24}, {120, 24},
+                                      {140, 24}, {170, 24}};
+    }
+
+    void packages()
+    {
+        QFETCH(int, body);
+        QFETCH(QSize, size);
+        QFETCH(int, minRings);
+        QFETCH(QPoint, base);
+        QFETCH(QList<QPoint>, points);
+        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
+        QCOMPARE(b.Picture.size(), size);
+        QCOMPARE(b.MinRings, minRings);
+        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
+        QList<QPoint> actual;
+        for (int i = 0; i < b.Count(); ++i)
+            actual << QPoint(b[i]->X, b[i]->Y);
+        QCOMPARE(actual, points);
+    }
+
+    // The area of the body pixel and of each fill point spans exactly its place on the package.
+    void pictureAreas_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<QRect>("base");
+        QTest::addColumn<QList<QRect>>("rings");
+        QTest::newRow("drop") << 0 << Span(31, 115, 4, 45)
+                              << QList<QRect> {Span(44, 53, 10, 40), Span(59, 68, 10, 40),
+                                     Span(74, 83, 10, 39)};
+        QTest::newRow("box, dots on top")
+            << 1 << Span(83, 164, 18, 77)
+            << QList<QRect> {Span(97, 106, 27, 36), Span(111, 120, 27, 36), Span(124, 133, 27, 36),
+                   Span(122, 131, 58, 67)};
+        QTest::newRow("box, dots in front")
+            << 2 << Span(56, 168, 11, 89)
+            << QList<QRect> {Span(92, 105, 72, 85), Span(101, 114, 55, 68), Span(125, 138, 72, 85),
+                   Span(134, 147, 55, 68)};
+        QTest::newRow("bead") << 3 << Span(50, 165, 13, 89)
+                              << QList<QRect> {Span(71, 78, 21, 82), Span(86, 93, 21, 82),
+                                     Span(101, 108, 21, 82), Span(116, 123, 21, 82)};
+        QTest::newRow("axial") << 4 << Span(40, 49, 3, 46)
+                               << QList<QRect> {Span(51, 63, 4, 45), Span(78, 85, 9, 40),
+                                      Span(98, 105, 9, 40), Span(118, 125, 9, 40),
+                                      Span(138, 145, 9, 40), Span(166, 173, 4, 45)};
+    }
+
+    void pictureAreas()
+    {
+        QFETCH(int, body);
+        QFETCH(QRect, base);
+        QFETCH(QList<QRect>, rings);
+        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
+        const QImage image = b.Picture.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(AreaAround(image, QPoint(b.BaseX, b.BaseY)), base);
+        QCOMPARE(b.Count(), rings.size());
+        for (int i = 0; i < b.Count(); ++i)
+            QCOMPARE(AreaAround(image, QPoint(b[i]->X, b[i]->Y)), rings[i]);
+    }
+
+    void theory()
+    {
+        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
+        QCOMPARE(theory.size(), 3);
+        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
+        QVERIFY(theory[0].contains(QStringLiteral("конденсатор")));
+        QVERIFY(theory[1].startsWith(QStringLiteral("     ")));
+        QVERIFY(theory[1].contains(QStringLiteral("10 пФ")));
+        QVERIFY(theory[1].contains(QStringLiteral("±2 пФ")));
+        QCOMPARE(theory[2],
+            QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)"));
+    }
+
+    void ringCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("visible"); // rings 0 to 5
+        QTest::newRow("0") << 0 << 6 << "111111";
+        QTest::newRow("2") << 2 << 6 << "111111";
+        QTest::newRow("3") << 3 << 3 << "110100";
+        QTest::newRow("4") << 4 << 4 << "110110";
+        QTest::newRow("5") << 5 << 5 << "110111";
+        QTest::newRow("6") << 6 << 6 << "111111";
+        QTest::newRow("7") << 7 << 6 << "111111";
+        QTest::newRow("255") << 255 << 6 << "111111";
+    }
+
+    void ringCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, stored);
+        QFETCH(QString, visible);
+        TElement& scheme = *(*ElemList)[Scheme()];
+        // Start from the opposite state so that every flag has to be set.
+        scheme.OnRings(Scheme(), visible == QLatin1String("110100") ? 6 : 3);
+        for (int r = 0; r < 6; ++r)
+            scheme.Rings[r]->Visible = visible[r] == u'0';
+        scheme.OnRings(Scheme(), static_cast<quint8>(count));
+        QCOMPARE(int(scheme.RingCount), stored);
+        QCOMPARE(VisibleRings(Scheme()), visible);
+    }
+
+    // The empty handler leaves the count and every flag as it finds them.
+    void ringsNone_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("0") << 0 << "110100";
+        QTest::newRow("3") << 3 << "010101";
+        QTest::newRow("6") << 6 << "101010";
+        QTest::newRow("7") << 7 << "000000";
+    }
+
+    void ringsNone()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, visible);
+        TElement& scheme = *(*ElemList)[Scheme()];
+        scheme.OnRings(Scheme(), 4);
+        for (int r = 0; r < 6; ++r)
+            scheme.Rings[r]->Visible = visible[r] == u'1';
+        RingsNone(Scheme(), static_cast<quint8>(count));
+        QCOMPARE(int(scheme.RingCount), 4);
+        QCOMPARE(VisibleRings(Scheme()), visible);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Sel>("sel");
+        QTest::addColumn<QString>("text");
+        const QChar point = u'.', comma = u',';
+        // Selections of rings that do not take part hold stray entries on purpose.
+        QTest::newRow("3: yellow violet brown")
+            << point << 3 << Sel {4, 8, 3, 4, 3, 2} << "  470.0 пФ \n\r";
+        QTest::newRow("3: red green silver, 0.25 rounds up")
+            << point << 3 << Sel {2, 6, 0, 1, 0, 0} << "    0.3 пФ \n\r";
+        QTest::newRow("3: white white yellow")
+            << point << 3 << Sel {9, 10, 0, 7, 0, 0} << "  990.0 нФ \n\r";
+        QTest::newRow("3: white white grey")
+            << point << 3 << Sel {9, 10, 0, 11, 0, 0} << " 9900.0 мкФ \n\r";
+        QTest::newRow("4: brown black red gold")
+            << point << 4 << Sel {1, 1, 0, 5, 2, 0} << "    1.0 нФ ±5%\n\r";
+        QTest::newRow("5: brown black orange silver black")
+            << point << 5 << Sel {1, 1, 0, 6, 1, 2} << "   10.0 нФ ±10%\n\rГруппа ТКЕ:  NPO";
+        QTest::newRow("5 rings ignore a third digit chosen before")
+            << point << 5 << Sel {1, 1, 5, 6, 1, 2} << "   10.0 нФ ±10%\n\rГруппа ТКЕ:  NPO";
+        QTest::newRow("5: brown black blue red red")
+            << point << 5 << Sel {1, 1, 0, 9, 5, 4} << "   10.0 мкФ ±2%\n\rГруппа ТКЕ:  N75";
+        QTest::newRow("5: green blue orange grey brown")
+            << point << 5 << Sel {5, 7, 0, 6, 6, 3} << "   56.0 нФ ±30%\n\rГруппа ТКЕ:  Y5S/N33";
+        QTest::newRow("6: brown black black red white white")
+            << point << 6 << Sel {1, 1, 1, 5, 7, 11} << "   10.0 нФ +80/-20%\n\rГруппа ТКЕ:  SL";
+        QTest::newRow("6: yellow violet orange orange gold orange")
+            << point << 6 << Sel {4, 8, 4, 6, 2, 5} << "  473.0 нФ ±5%\n\rГруппа ТКЕ:  N150";
+        QTest::newRow("6: brown red green silver, 1.25 rounds up")
+            << point << 6 << Sel {1, 3, 6, 1, 2, 4} << "    1.3 пФ ±5%\n\rГруппа ТКЕ:  N75";
+        QTest::newRow("6: the largest value")
+            << point << 6 << Sel {9, 10, 10, 11, 1, 1} << "99900.0 мкФ ±10%\n\rГруппа ТКЕ:  Y5P";
+        // The multiplier alone picks the unit.
+        QTest::newRow("multiplier 1") << point << 3 << Sel {2, 3, 0, 3, 0, 0} << "   22.0 пФ \n\r";
+        QTest::newRow("multiplier 10 stays in pF")
+            << point << 3 << Sel {9, 10, 0, 4, 0, 0} << "  990.0 пФ \n\r";
+        QTest::newRow("6: multiplier 10 stays in pF at 9990 pF")
+            << point << 6 << Sel {9, 10, 10, 4, 4, 10} << " 9990.0 пФ ±1%\n\rГруппа ТКЕ:  Y5R";
+        QTest::newRow("multiplier 100 opens nF")
+            << point << 3 << Sel {1, 1, 0, 5, 0, 0} << "    1.0 нФ \n\r";
+        QTest::newRow("multiplier 1000")
+            << point << 3 << Sel {2, 3, 0, 6, 0, 0} << "   22.0 нФ \n\r";
+        QTest::newRow("multiplier 100000 opens µF")
+            << point << 3 << Sel {1, 1, 0, 8, 0, 0} << "    1.0 мкФ \n\r";
+        QTest::newRow("multiplier 10000000")
+            << point << 3 << Sel {2, 3, 0, 10, 0, 0} << "  220.0 мкФ \n\r";
+        // Below 10 pF black and brown give an absolute tolerance; other colours keep theirs.
+        QTest::newRow("3.7 pF, black")
+            << point << 4 << Sel {3, 8, 0, 2, 3, 0} << "    3.7 пФ ±2пФ\n\r";
+        QTest::newRow("3.7 pF, brown")
+            << point << 4 << Sel {3, 8, 0, 2, 4, 0} << "    3.7 пФ ±0.1пФ\n\r";
+        QTest::newRow("3.7 pF, gold")
+            << point << 4 << Sel {3, 8, 0, 2, 2, 0} << "    3.7 пФ ±5%\n\r";
+        QTest::newRow("3.7 pF, red")
+            << point << 4 << Sel {3, 8, 0, 2, 5, 0} << "    3.7 пФ ±2%\n\r";
+        QTest::newRow("3.7 pF, white")
+            << point << 4 << Sel {3, 8, 0, 2, 7, 0} << "    3.7 пФ +80/-20%\n\r";
+        QTest::newRow("9.9 pF, black")
+            << point << 4 << Sel {9, 10, 0, 2, 3, 0} << "    9.9 пФ ±2пФ\n\r";
+        QTest::newRow("6: 9.99 pF shows as 10.0 but is below 10")
+            << point << 6 << Sel {9, 10, 10, 1, 4, 11} << "   10.0 пФ ±0.1пФ\n\rГруппа ТКЕ:  SL";
+        QTest::newRow("10 pF, black")
+            << point << 4 << Sel {1, 1, 0, 3, 3, 0} << "   10.0 пФ ±20%\n\r";
+        QTest::newRow("10 pF, brown")
+            << point << 4 << Sel {1, 1, 0, 3, 4, 0} << "   10.0 пФ ±1%\n\r";
+        QTest::newRow("6: 100 x 0.1 is 10 pF, black")
+            << point << 6 << Sel {1, 1, 1, 2, 3, 2} << "   10.0 пФ ±20%\n\rГруппа ТКЕ:  NPO";
+        QTest::newRow("3.7 pF with three rings has no tolerance")
+            << point << 3 << Sel {3, 8, 0, 2, 3, 0} << "    3.7 пФ \n\r";
+        // The point in ±0.1пФ is text, not a decimal separator.
+        QTest::newRow("comma: 3.7 pF, brown")
+            << comma << 4 << Sel {3, 8, 0, 2, 4, 0} << "    3,7 пФ ±0.1пФ\n\r";
+        QTest::newRow("comma: 3.7 pF, black")
+            << comma << 4 << Sel {3, 8, 0, 2, 3, 0} << "    3,7 пФ ±2пФ\n\r";
+        QTest::newRow("comma: 0.25 pF")
+            << comma << 3 << Sel {2, 6, 0, 1, 0, 0} << "    0,3 пФ \n\r";
+        QTest::newRow("comma: 990 nF")
+            << comma << 3 << Sel {9, 10, 0, 7, 0, 0} << "  990,0 нФ \n\r";
+        QTest::newRow("comma: six rings")
+            << comma << 6 << Sel {4, 8, 4, 6, 2, 5} << "  473,0 нФ ±5%\n\rГруппа ТКЕ:  N150";
+        QTest::newRow("comma: the largest value")
+            << comma << 6 << Sel {9, 10, 10, 11, 1, 1} << "99900,0 мкФ ±10%\n\rГруппа ТКЕ:  Y5P";
+        const QString missing = QStringLiteral("Не хватает данных");
+        QTest::newRow("first ring empty") << point << 3 << Sel {0, 1, 0, 5, 0, 0} << missing;
+        QTest::newRow("second ring empty") << point << 3 << Sel {1, 0, 0, 5, 0, 0} << missing;
+        QTest::newRow("no multiplier") << point << 3 << Sel {1, 1, 0, 0, 0, 0} << missing;
+        QTest::newRow("4: no tolerance") << point << 4 << Sel {1, 1, 0, 5, 0, 2} << missing;
+        QTest::newRow("5: no group") << point << 5 << Sel {1, 1, 0, 5, 2, 0} << missing;
+        QTest::newRow("6: no third digit") << point << 6 << Sel {1, 1, 0, 5, 2, 2} << missing;
+        QTest::newRow("6: no group") << point << 6 << Sel {1, 1, 1, 5, 2, 0} << missing;
+        QTest::newRow("selections end before the multiplier")
+            << point << 3 << Sel {1, 1, 0} << missing;
+        QTest::newRow("selections end after the multiplier")
+            << point << 3 << Sel {1, 1, 0, 4} << "  100.0 пФ \n\r";
+        QTest::newRow("4: selections end before the tolerance")
+            << point << 4 << Sel {1, 1, 0, 4} << missing;
+        QTest::newRow("entry past the end of the first ring")
+            << point << 3 << Sel {10, 1, 0, 4, 0, 0} << missing;
+        QTest::newRow("entry past the end of the multiplier ring")
+            << point << 3 << Sel {1, 1, 0, 12, 0, 0} << missing;
+    }
+
+    void decode()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, count);
+        QFETCH(Sel, sel);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE(Decode(Scheme(), count, sel), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCap2)
+#include "tst_cap2.moc"
