@@ -1,4 +1,5 @@
 # The package pictures compiled into the program, by resource name.
 set(COLORMARK_PICTURES
     RESISTOR1 RESISTOR2 RESISTOR3
+    CAPACITOR8 CAPACITOR9 CAPACITOR10 CAPACITOR11 CAPACITOR12
 )

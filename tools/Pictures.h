@@ -16,3 +16,8 @@ std::span<const PictureDef> AllPictures();
 QImage DrawResistor1();
 QImage DrawResistor2();
 QImage DrawResistor3();
+QImage DrawCapacitor8();
+QImage DrawCapacitor9();
+QImage DrawCapacitor10();
+QImage DrawCapacitor11();
+QImage DrawCapacitor12();
