@@ -21,6 +21,8 @@ struct CatalogueRow
 constexpr std::array kCatalogue {
     CatalogueRow {
         "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost, RingsResGost},
+    CatalogueRow {"Конденсатор", "3 вариант", BuildCap3, ValueCap3, RingsNone},
+    CatalogueRow {"Конденсатор", "Пленочный (5 пол.)", BuildCapFilm, ValueCapFilm, RingsNone},
 };
 
 // Owns the catalogue; ElemList points into it.
