@@ -26,6 +26,8 @@ constexpr std::array kCatalogue {
     CatalogueRow {"Резистор", "Маркировка PANASONIC", BuildResPanasonic, ValueResPanasonic,
         RingsResPanasonic},
     CatalogueRow {"Конденсатор", "2 вариант", BuildCap2, ValueCap2, RingsCap2},
+    CatalogueRow {"Конденсатор", "3 вариант", BuildCap3, ValueCap3, RingsNone},
+    CatalogueRow {"Конденсатор", "Пленочный (5 пол.)", BuildCapFilm, ValueCapFilm, RingsNone},
 };
 
 // Owns the catalogue; ElemList points into it.

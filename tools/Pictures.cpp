@@ -12,6 +12,11 @@ constexpr PictureDef kPictures[] {
     {"CAPACITOR5", DrawCapacitor5},
     {"CAPACITOR6", DrawCapacitor6},
     {"CAPACITOR7", DrawCapacitor7},
+    {"CAPACITOR8", DrawCapacitor8},
+    {"CAPACITOR9", DrawCapacitor9},
+    {"CAPACITOR10", DrawCapacitor10},
+    {"CAPACITOR11", DrawCapacitor11},
+    {"CAPACITOR12", DrawCapacitor12},
 };
 
 } // namespace

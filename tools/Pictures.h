@@ -23,3 +23,8 @@ QImage DrawCapacitor4();
 QImage DrawCapacitor5();
 QImage DrawCapacitor6();
 QImage DrawCapacitor7();
+QImage DrawCapacitor8();
+QImage DrawCapacitor9();
+QImage DrawCapacitor10();
+QImage DrawCapacitor11();
+QImage DrawCapacitor12();

@@ -1,0 +1,129 @@
+// Capacitors marked with four rings, the first of which alone carries both significant digits
+// (one colour per value of the E12 series from 10 to 82 pF): value, multiplier, tolerance and
+// rated voltage.
+#include "FixedFormat.h"
+#include "SchemeData.h"
+#include "Schemes.h"
+#include "Selection.h"
+
+namespace {
+
+constexpr TColourRow kDigits[] {
+    {pcBlack, Int(10)},
+    {pcBrown, Int(12)},
+    {pcRed, Int(15)},
+    {pcOrange, Int(18)},
+    {pcYellow, Int(22)},
+    {pcGreen, Int(27)},
+    {pcLightBlue, Int(33)},
+    {pcViolet, Int(39)},
+    {pcGrey, Int(47)},
+    {pcWhite, Int(56)},
+    {pcSilver, Int(68)},
+    {pcGold, Int(82)},
+};
+
+constexpr TColourRow kMultiplier[] {
+    {pcBlack, Int(1)},
+    {pcBrown, Int(10)},
+    {pcRed, Int(100)},
+    {pcOrange, Dbl(1e3)},
+    {pcYellow, Dbl(1e4)},
+    {pcGreen, Dbl(1e5)},
+    {pcLightBlue, Dbl(1e6)},
+    {pcViolet, Dbl(1e7)},
+    {pcGrey, Cur(0.01)},
+    {pcWhite, Cur(0.1)},
+};
+
+// Each text is shown as it stands, so the picofarad tolerances keep their point.
+constexpr TColourRow kTolerance[] {
+    {pcBlack, Str("±20%")},
+    {pcBrown, Str("±1%")},
+    {pcRed, Str("±2%")},
+    {pcOrange, Str("0.25пФ")},
+    {pcYellow, Str("0.5пФ")},
+    {pcGreen, Str("±5%")},
+    {pcLightBlue, Str("±1%")},
+    {pcViolet, Str("-20..+50%")},
+    {pcGrey, Str("-20..+80%")},
+    {pcWhite, Str("±10%")},
+    {pcGold, Str("±5%")},
+};
+
+constexpr TColourRow kVoltage[] {
+    {pcBlack, Int(4)},
+    {pcBrown, Cur(6.3)},
+    {pcRed, Int(10)},
+    {pcOrange, Int(16)},
+    {pcYellow, Int(40)},
+    {pcGreen, Str("20/25")},
+    {pcLightBlue, Str("30/32")},
+    {pcGrey, Cur(3.2)},
+    {pcWhite, Int(63)},
+    {pcSilver, Cur(2.5)},
+    {pcGold, Cur(1.6)},
+};
+
+enum Ring { rDigits, rMultiplier, rTolerance, rVoltage, kRingCount };
+
+constexpr TRingRow kRings[] {
+    {"1-я и 2-я цифры", "", "пФ", kDigits},
+    {"Множитель", "", "", kMultiplier},
+    {"Допуск", "", "", kTolerance},
+    {"Напряжение", "", "В", kVoltage},
+};
+
+constexpr TPointRow kBox[] {{85, 50}, {110, 50}, {135, 50}, {160, 50}};
+constexpr TPointRow kDiscBands[] {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
+constexpr TPointRow kDiscDots[] {{75, 60}, {74, 40}, {90, 25}, {115, 25}};
+
+constexpr TBodyRow kBodys[] {
+    {"CAPACITOR8", 4, 120, 50, kBox},
+    {"CAPACITOR9", 4, 65, 50, kDiscBands},
+    {"CAPACITOR10", 4, 65, 50, kDiscDots},
+};
+
+constexpr const char* kTheory[] {
+    "     Для постоянных конденсаторов на практике применяют несколько разных способов "
+    "цветовой маркировки.",
+};
+
+} // namespace
+
+void BuildCap3(int Index)
+{
+    BuildScheme(Index, {kRings, kBodys, kTheory});
+}
+
+void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
+{
+    Text = QStringLiteral("Не хватает данных");
+    const TElement& scheme = *(*ElemList)[Index];
+    // Every ring always takes part, so each one needs a colour.
+    int sel[kRingCount];
+    for (int i = 0; i < kRingCount; ++i) {
+        sel[i] = Selected(*scheme.Rings[i], Sel, i);
+        if (sel[i] == 0)
+            return;
+    }
+    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
+
+    const double multiplier = value(rMultiplier).ToDouble();
+    double c = (value(rDigits) * TValue(multiplier)).ToDouble();
+
+    // The multiplier alone picks the unit: 10 stays in pF, 10000 is still shown in nF.
+    QString unit = QStringLiteral("пФ");
+    if (multiplier > 10 && multiplier <= 1e4) {
+        c /= 1e3;
+        unit = QStringLiteral("нФ");
+    }
+    if (multiplier > 1e4 && multiplier <= 1e9) {
+        c /= 1e6;
+        unit = QStringLiteral("мкФ");
+    }
+
+    Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("  ")
+        + scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) + QStringLiteral("\n\rДопуск:  ")
+        + scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+}

@@ -1,0 +1,300 @@
+#include "Schemes.h"
+#include "TestSupport.h"
+
+#include <QHash>
+#include <QTest>
+
+namespace {
+
+int Scheme()
+{
+    return SchemeIndex(QStringLiteral("Пленочный (5 пол.)"));
+}
+
+const QString kCitation
+    = QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)");
+
+// Entries of the three combination rings: first band brown 1, red 2, orange 3, yellow 4,
+// light blue 5; second band black 1, green 2, red 3, orange 4, violet 5, grey 6; third band
+// orange 1, yellow 2, green 3.
+struct Accepted
+{
+    int first;
+    int second;
+    int third;
+    const char* text; // with a black tolerance and a yellow voltage band
+};
+
+constexpr Accepted kAccepted[] {
+    {1, 1, 1, "0.01мкФ  400В  ±20%"},
+    {1, 1, 2, "0.10мкФ  400В  ±20%"},
+    {1, 1, 3, "1.0мкФ  400В  ±20%"},
+    {1, 2, 1, "0.015мкФ  400В  ±20%"},
+    {1, 2, 2, "0.15мкФ  400В  ±20%"},
+    {1, 2, 3, "1.5мкФ  400В  ±20%"},
+    {2, 3, 1, "0.02мкФ  400В  ±20%"},
+    {2, 3, 2, "0.22мкФ  400В  ±20%"},
+    {2, 3, 3, "2.2мкФ  400В  ±20%"},
+    {3, 4, 1, "0.03мкФ  400В  ±20%"},
+    {3, 4, 2, "0.33мкФ  400В  ±20%"},
+    {3, 4, 3, "3.3мкФ  400В  ±20%"},
+    {4, 5, 1, "0.04мкФ  400В  ±20%"},
+    {4, 5, 2, "0.47мкФ  400В  ±20%"},
+    {4, 5, 3, "4.7мкФ  400В  ±20%"},
+    {5, 6, 1, "0.06мкФ  400В  ±20%"},
+    {5, 6, 2, "0.68мкФ  400В  ±20%"},
+    {5, 6, 3, "6.8мкФ  400В  ±20%"},
+};
+
+} // namespace
+
+class TestCapFilm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        BuildElemList();
+        QVERIFY(Scheme() >= 0);
+    }
+    void cleanupTestCase() { FreeElemList(); }
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void catalogueEntry()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
+        QVERIFY(scheme.OnRings == RingsNone);
+        QVERIFY(scheme.OnValue == ValueCapFilm);
+        QCOMPARE(scheme.Rings.Count(), 5);
+        QCOMPARE(scheme.LastBody(), 1);
+        QCOMPARE(scheme.MinRings(), 5);
+        QCOMPARE(scheme.MaxRings(), 5);
+    }
+
+    void rings_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("entries");
+        const QString empty = QStringLiteral("  I:-1");
+        const QString combination = QStringLiteral("Комбинация трех колец");
+        QTest::newRow("first band") << 0 << combination << ""
+                                    << "мкФ"
+                                    << QStringList {empty, "Коричневый I:0", "Красный I:0",
+                                           "Оранжевый I:0", "Желтый I:0", "Голубой I:0"};
+        QTest::newRow("second band")
+            << 1 << combination << ""
+            << ""
+            << QStringList {empty, "Черный I:0", "Зеленый I:0", "Красный I:0", "Оранжевый I:0",
+                   "Фиолетовый I:0", "Серый I:0"};
+        QTest::newRow("third band")
+            << 2 << combination << ""
+            << "" << QStringList {empty, "Оранжевый I:0", "Желтый I:0", "Зеленый I:0"};
+        QTest::newRow("tolerance") << 3 << "Допуск"
+                                   << "±"
+                                   << "%" << QStringList {empty, "Черный I:20", "Белый I:10"};
+        QTest::newRow("voltage") << 4 << "Напряжение"
+                                 << ""
+                                 << "В" << QStringList {empty, "Желтый I:400", "Красный I:250"};
+    }
+
+    void rings()
+    {
+        QFETCH(int, ring);
+        QFETCH(QString, caption);
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, entries);
+        const TColList& r = *(*ElemList)[Scheme()]->Rings[ring];
+        QCOMPARE(r.Caption, caption);
+        QCOMPARE(r.Prefix, prefix);
+        QCOMPARE(r.Suffix, suffix);
+        QVERIFY(r.Visible);
+        QCOMPARE(Entries(r), entries);
+    }
+
+    void valueText_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first band") << 0 << 1 << "0мкФ";
+        QTest::newRow("second band") << 1 << 6 << "0";
+        QTest::newRow("third band") << 2 << 3 << "0";
+        QTest::newRow("black tolerance") << 3 << 1 << "±20%";
+        QTest::newRow("white tolerance") << 3 << 2 << "±10%";
+        QTest::newRow("yellow voltage") << 4 << 1 << "400В";
+        QTest::newRow("red voltage") << 4 << 2 << "250В";
+        QTest::newRow("empty entry") << 3 << 0 << "Не определено";
+    }
+
+    void valueText()
+    {
+        QFETCH(int, ring);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
+    }
+
+    void packages_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<QPoint>("base");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::newRow("orange disc")
+            << 0 << QPoint(65, 50)
+            << QList<QPoint> {{75, 50}, {85, 50}, {100, 50}, {110, 50}, {125, 50}};
+        QTest::newRow("grey block")
+            << 1 << QPoint(140, 50)
+            << QList<QPoint> {{65, 50}, {80, 50}, {95, 50}, {110, 50}, {125, 50}};
+    }
+
+    void packages()
+    {
+        QFETCH(int, body);
+        QFETCH(QPoint, base);
+        QFETCH(QList<QPoint>, points);
+        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
+        QCOMPARE(b.Picture.size(), QSize(230, 100));
+        QCOMPARE(b.MinRings, 5);
+        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
+        QList<QPoint> actual;
+        for (int i = 0; i < b.Count(); ++i)
+            actual << QPoint(b[i]->X, b[i]->Y);
+        QCOMPARE(actual, points);
+    }
+
+    void theory()
+    {
+        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
+        QCOMPARE(theory.size(), 3);
+        for (int l = 0; l < 2; ++l)
+            QVERIFY(theory[l].startsWith(QStringLiteral("     ")) && !theory[l].at(5).isSpace());
+        QCOMPARE(theory[2], kCitation);
+    }
+
+    // Every ring always takes part: whatever count is asked for, nothing changes.
+    void ringCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("0") << 0;
+        QTest::newRow("2") << 2;
+        QTest::newRow("5") << 5;
+        QTest::newRow("7") << 7;
+    }
+
+    void ringCount()
+    {
+        QFETCH(int, count);
+        TElement& scheme = *(*ElemList)[Scheme()];
+        scheme.OnRings(Scheme(), static_cast<quint8>(count));
+        QCOMPARE(int(scheme.RingCount), 0);
+        QCOMPARE(VisibleRings(Scheme()), QStringLiteral("11111"));
+    }
+
+    void ringCountLeavesStateAlone()
+    {
+        TElement& scheme = *(*ElemList)[Scheme()];
+        scheme.RingCount = 6;
+        scheme.Rings[0]->Visible = false;
+        scheme.OnRings(Scheme(), 5);
+        const int stored = scheme.RingCount;
+        const QString visible = VisibleRings(Scheme());
+        scheme.RingCount = 0;
+        scheme.Rings[0]->Visible = true;
+        QCOMPARE(stored, 6);
+        QCOMPARE(visible, QStringLiteral("01111"));
+    }
+
+    // All 5 x 6 x 3 complete choices of the combination bands: exactly the listed eighteen are
+    // accepted.
+    void everyCombination()
+    {
+        QHash<int, QString> accepted;
+        for (const Accepted& a : kAccepted)
+            accepted.insert(a.first * 100 + a.second * 10 + a.third, QString::fromUtf8(a.text));
+        QCOMPARE(accepted.size(), 18);
+        int acceptedSeen = 0;
+        for (int first = 1; first <= 5; ++first) {
+            for (int second = 1; second <= 6; ++second) {
+                for (int third = 1; third <= 3; ++third) {
+                    const int key = first * 100 + second * 10 + third;
+                    const QString expected
+                        = accepted.value(key, QStringLiteral("Недопустимая комбинация"));
+                    acceptedSeen += accepted.contains(key);
+                    const QString actual = Decode(Scheme(), 5, Sel {first, second, third, 1, 1, 0});
+                    QVERIFY2(actual == expected,
+                        qPrintable(QStringLiteral("%1 %2 %3: %4")
+                                       .arg(first)
+                                       .arg(second)
+                                       .arg(third)
+                                       .arg(actual)));
+                }
+            }
+        }
+        QCOMPARE(acceptedSeen, 18);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<Sel>("sel");
+        QTest::addColumn<QString>("text");
+        const QChar point = u'.', comma = u',';
+        QTest::newRow("brown black orange, black yellow")
+            << point << Sel {1, 1, 1, 1, 1, 0} << "0.01мкФ  400В  ±20%";
+        QTest::newRow("brown green orange, white red")
+            << point << Sel {1, 2, 1, 2, 2, 0} << "0.015мкФ  250В  ±10%";
+        QTest::newRow("brown black yellow, black red")
+            << point << Sel {1, 1, 2, 1, 2, 0} << "0.10мкФ  250В  ±20%";
+        QTest::newRow("yellow violet yellow, black red")
+            << point << Sel {4, 5, 2, 1, 2, 0} << "0.47мкФ  250В  ±20%";
+        QTest::newRow("red red green, black yellow")
+            << point << Sel {2, 3, 3, 1, 1, 0} << "2.2мкФ  400В  ±20%";
+        QTest::newRow("light blue grey green, white yellow")
+            << point << Sel {5, 6, 3, 2, 1, 0} << "6.8мкФ  400В  ±10%";
+        // The value texts are fixed, so a comma as separator changes nothing.
+        QTest::newRow("comma: brown green orange, white red")
+            << comma << Sel {1, 2, 1, 2, 2, 0} << "0.015мкФ  250В  ±10%";
+        QTest::newRow("comma: orange orange green, white red")
+            << comma << Sel {3, 4, 3, 2, 2, 0} << "3.3мкФ  250В  ±10%";
+        QTest::newRow("five selections only")
+            << point << Sel {1, 1, 1, 1, 1} << "0.01мкФ  400В  ±20%";
+        QTest::newRow("stray sixth selection")
+            << point << Sel {1, 1, 1, 1, 1, 42} << "0.01мкФ  400В  ±20%";
+        const QString invalid = QStringLiteral("Недопустимая комбинация");
+        QTest::newRow("red black orange") << point << Sel {2, 1, 1, 1, 1, 0} << invalid;
+        QTest::newRow("pair of one row, decade of another")
+            << point << Sel {1, 3, 1, 2, 2, 0} << invalid;
+        const QString missing = QStringLiteral("Не хватает данных");
+        QTest::newRow("brown black orange, no tolerance")
+            << point << Sel {1, 1, 1, 0, 1, 0} << missing;
+        QTest::newRow("invalid combination, no voltage")
+            << point << Sel {2, 1, 1, 1, 0, 0} << missing;
+        QTest::newRow("invalid combination, no third band")
+            << point << Sel {2, 1, 0, 1, 1, 0} << missing;
+        QTest::newRow("no first band") << point << Sel {0, 1, 1, 1, 1, 0} << missing;
+        QTest::newRow("no second band") << point << Sel {1, 0, 1, 1, 1, 0} << missing;
+        QTest::newRow("no third band") << point << Sel {1, 1, 0, 1, 1, 0} << missing;
+        QTest::newRow("nothing chosen") << point << Sel {0, 0, 0, 0, 0, 0} << missing;
+        QTest::newRow("selections end before the voltage") << point << Sel {1, 1, 1, 1} << missing;
+        QTest::newRow("entry past the end of the third band")
+            << point << Sel {1, 1, 4, 1, 1, 0} << missing;
+    }
+
+    void decode()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(Sel, sel);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE(Decode(Scheme(), 5, sel), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCapFilm)
+#include "tst_capfilm.moc"

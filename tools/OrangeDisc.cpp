@@ -1,0 +1,35 @@
+#include "OrangeDisc.h"
+
+#include "ClosedShapes.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kOrangeRim = 0xFFA84400;
+constexpr QRgb kOrangeLight = 0xFFF09848;
+
+} // namespace
+
+void DrawOrangeDisc(Canvas& canvas, double cx, double cy, double r, QRgb body)
+{
+    DrawLead(canvas, static_cast<int>(cx), canvas.Image().width() - 1, static_cast<int>(cy) - 8);
+    DrawLead(canvas, static_cast<int>(cx), canvas.Image().width() - 1, static_cast<int>(cy) + 8);
+    const QRect bounds = EllipseBounds(cx, cy, r, r);
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            const double dx = x - cx;
+            const double dy = y - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            // Leaving out the pixels right on the circle keeps the rim free of single-pixel nubs.
+            if (d > r - 0.4)
+                continue;
+            QRgb c = body;
+            if (d > r - 2)
+                c = kOrangeRim;
+            else if (d > r - 6 && d <= r - 4 && dx < -0.35 * r && dy < 0.2 * r)
+                c = kOrangeLight;
+            canvas.Set(x, y, c);
+        }
+    }
+}
