@@ -21,6 +21,8 @@ struct CatalogueRow
 constexpr std::array kCatalogue {
     CatalogueRow {
         "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost, RingsResGost},
+    CatalogueRow {"Конденсатор", "1 вариант", BuildCap1, ValueCap1, RingsThreeFour},
+    CatalogueRow {"Индуктивность", "Публикация 62 IEC", BuildIndIec, ValueIndIec, RingsThreeFour},
 };
 
 // Owns the catalogue; ElemList points into it.

@@ -1,4 +1,6 @@
 # The package pictures compiled into the program, by resource name.
 set(COLORMARK_PICTURES
     RESISTOR1 RESISTOR2 RESISTOR3
+    CAPACITOR1 CAPACITOR2
+    INDUCT1 INDUCT2 INDUCT3 INDUCT4 INDUCT5
 )
