@@ -25,9 +25,11 @@ constexpr std::array kCatalogue {
         "Резистор", "Маркировка PHILIPS", BuildResPhilips, ValueResPhilips, RingsResPhilips},
     CatalogueRow {"Резистор", "Маркировка PANASONIC", BuildResPanasonic, ValueResPanasonic,
         RingsResPanasonic},
+    CatalogueRow {"Конденсатор", "1 вариант", BuildCap1, ValueCap1, RingsThreeFour},
     CatalogueRow {"Конденсатор", "2 вариант", BuildCap2, ValueCap2, RingsCap2},
     CatalogueRow {"Конденсатор", "3 вариант", BuildCap3, ValueCap3, RingsNone},
     CatalogueRow {"Конденсатор", "Пленочный (5 пол.)", BuildCapFilm, ValueCapFilm, RingsNone},
+    CatalogueRow {"Индуктивность", "Публикация 62 IEC", BuildIndIec, ValueIndIec, RingsThreeFour},
 };
 
 // Owns the catalogue; ElemList points into it.

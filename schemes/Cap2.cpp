@@ -1,5 +1,6 @@
 // Capacitors marked in picofarads with three to six rings: two digits (three with six rings), a
 // multiplier, a tolerance and a temperature-coefficient group.
+#include "CapacitorTheory.h"
 #include "FixedFormat.h"
 #include "SchemeData.h"
 #include "Schemes.h"
@@ -100,7 +101,7 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     На практике постоянные конденсаторы маркируют цветом несколькими разными способами.",
+    kCapacitorMarkingMethods,
     "     Если кольцо допуска черное, то у конденсаторов емкостью меньше 10 пФ допуск равен "
     "±2 пФ, а если коричневое, то ±0,1 пФ.",
 };

@@ -1,6 +1,7 @@
 // Capacitors marked with four rings, the first of which alone carries both significant digits
 // (one colour per value of the E12 series from 10 to 82 pF): value, multiplier, tolerance and
 // rated voltage.
+#include "CapacitorTheory.h"
 #include "FixedFormat.h"
 #include "SchemeData.h"
 #include "Schemes.h"
@@ -85,8 +86,7 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     Для постоянных конденсаторов на практике применяют несколько разных способов "
-    "цветовой маркировки.",
+    kCapacitorMarkingMethods,
 };
 
 } // namespace

@@ -32,7 +32,7 @@ private slots:
         QVERIFY(scheme.OnValue != nullptr && scheme.OnRings != nullptr);
     }
 
-    void schemeCount() { QCOMPARE(ElemList->Count(), 1); }
+    void schemeCount() { QCOMPARE(ElemList->Count(), 8); }
 
     void freeAndBuildAgain()
     {
@@ -40,7 +40,7 @@ private slots:
         QVERIFY(ElemList == nullptr);
         BuildElemList();
         QVERIFY(ElemList != nullptr);
-        QCOMPARE(ElemList->Count(), 1);
+        QCOMPARE(ElemList->Count(), 8);
     }
 
     void setRingCount_data()
@@ -101,6 +101,13 @@ private slots:
         }
         QCOMPARE(bodys.MinRings(), min);
         QCOMPARE(bodys.MaxRings(), max);
+    }
+
+    // Variant 2 opens with the same line as variant 1.
+    void capacitorVariantsShareTheirOpening()
+    {
+        QCOMPARE((*ElemList)[4]->Theory.first(), (*ElemList)[3]->Theory.first());
+        QVERIFY((*ElemList)[3]->Theory.first().contains(QStringLiteral("конденсатор")));
     }
 
     void theoryEndsWithTheCitation()

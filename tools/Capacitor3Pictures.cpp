@@ -1,8 +1,8 @@
 // Pictures of the four-ring capacitors whose first ring carries both digits: a box with slanting
 // stripes, a disc with oval bands and a disc with dots.
 #include "AxialBody.h"
-#include "OrangeDisc.h"
 #include "ClosedShapes.h"
+#include "OrangeDisc.h"
 #include "Pictures.h"
 
 #include <cmath>

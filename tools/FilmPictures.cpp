@@ -1,7 +1,7 @@
 // Pictures of the film capacitors with five bands: an orange disc and a grey block.
 #include "AxialBody.h"
-#include "OrangeDisc.h"
 #include "ClosedShapes.h"
+#include "OrangeDisc.h"
 #include "Pictures.h"
 
 #include <cmath>

@@ -18,6 +18,8 @@ QImage DrawResistor2();
 QImage DrawResistor3();
 QImage DrawResistor4();
 
+QImage DrawCapacitor1();
+QImage DrawCapacitor2();
 QImage DrawCapacitor3();
 QImage DrawCapacitor4();
 QImage DrawCapacitor5();
@@ -28,3 +30,8 @@ QImage DrawCapacitor9();
 QImage DrawCapacitor10();
 QImage DrawCapacitor11();
 QImage DrawCapacitor12();
+QImage DrawInduct1();
+QImage DrawInduct2();
+QImage DrawInduct3();
+QImage DrawInduct4();
+QImage DrawInduct5();

@@ -1,0 +1,123 @@
+// Bead capacitors valued in microfarads: two digits, a multiplier dot and, on four-colour
+// beads, the working voltage.
+#include "CapacitorTheory.h"
+#include "FixedFormat.h"
+#include "SchemeData.h"
+#include "Schemes.h"
+#include "Selection.h"
+
+namespace {
+
+constexpr TColourRow kFirstDigit[] {
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
+};
+
+constexpr TColourRow kDigit[] {
+    {pcBlack, Int(0)},
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
+};
+
+constexpr TColourRow kMultiplier[] {
+    {pcBlack, Int(1)},
+    {pcBrown, Int(10)},
+    {pcRed, Int(100)},
+    {pcGrey, Cur(0.01)},
+    {pcWhite, Cur(0.1)},
+};
+
+constexpr TColourRow kVoltage[] {
+    {pcBlack, Int(10)},
+    {pcYellow, Cur(6.3)},
+    {pcGreen, Int(16)},
+    {pcLightBlue, Int(20)},
+    {pcGrey, Int(25)},
+    {pcWhite, Int(3)},
+    {pcPink, Int(35)},
+};
+
+enum Ring { rDigit1, rDigit2, rMultiplier, rVoltage };
+
+constexpr TRingRow kRings[] {
+    {"1-я цифра", "", "", kFirstDigit},
+    {"2-я цифра", "", "", kDigit},
+    {"Множитель", "", "мкФ", kMultiplier},
+    {"Напряжение", "", "В", kVoltage},
+};
+
+// The first digit on the left half of the bead, the second on the right half with the neck, the
+// multiplier in the dot; the four-colour bead has three bands and carries the voltage on the
+// band at the neck.
+constexpr TPointRow kThreeColours[] {{60, 50}, {130, 50}, {100, 50}};
+constexpr TPointRow kFourColours[] {{60, 50}, {100, 50}, {115, 66}, {130, 50}};
+
+// The body pixel lies in the grey background, so an unpainted area shows grey.
+constexpr TBodyRow kBodys[] {
+    {"CAPACITOR1", 3, 1, 1, kThreeColours},
+    {"CAPACITOR2", 4, 1, 1, kFourColours},
+};
+
+constexpr const char* kTheory[] {
+    kCapacitorMarkingMethods,
+};
+
+} // namespace
+
+void BuildCap1(int Index)
+{
+    BuildScheme(Index, {kRings, kBodys, kTheory});
+}
+
+// Both schemes that use this handler have their rings 0 to 3 as digit, digit, multiplier and a
+// last ring that only four-ring markings carry.
+void RingsThreeFour(int Index, quint8 Count)
+{
+    TElement& scheme = *(*ElemList)[Index];
+    scheme.SetRingCount(Count);
+    for (const int r : {0, 1, 2})
+        scheme.Rings[r]->Visible = true;
+    scheme.Rings[3]->Visible = scheme.RingCount == 4;
+}
+
+void ValueCap1(int Index, std::span<const int> Sel, QString& Text)
+{
+    Text = QStringLiteral("Не хватает данных");
+    const TElement& scheme = *(*ElemList)[Index];
+    int sel[4];
+    for (int i = 0; i < 4; ++i)
+        sel[i] = Selected(*scheme.Rings[i], Sel, i);
+    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+        return;
+    const bool voltageShown = scheme.RingCount == 4 && scheme.Rings[rVoltage]->Visible;
+    if (voltageShown && sel[rVoltage] == 0)
+        return;
+    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
+
+    double c
+        = ((value(rDigit1) * TValue(qint32(10)) + value(rDigit2)) * value(rMultiplier)).ToDouble();
+    // Exactly 1 µF is still written in nanofarads.
+    QString unit = QStringLiteral("мкФ");
+    if (c <= 1) {
+        unit = QStringLiteral("нФ");
+        c *= 1000;
+    }
+    const QString voltage
+        = voltageShown ? scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) : QString();
+
+    Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("\n\r") + voltage;
+}

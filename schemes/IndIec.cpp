@@ -1,0 +1,121 @@
+// Inductors marked to IEC Publication 62: two digits of the value in microhenries, a multiplier
+// and, with four marks, the tolerance.
+#include "FixedFormat.h"
+#include "SchemeData.h"
+#include "Schemes.h"
+#include "Selection.h"
+
+namespace {
+
+constexpr TColourRow kFirstDigit[] {
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
+};
+
+constexpr TColourRow kDigit[] {
+    {pcBlack, Int(0)},
+    {pcBrown, Int(1)},
+    {pcRed, Int(2)},
+    {pcOrange, Int(3)},
+    {pcYellow, Int(4)},
+    {pcGreen, Int(5)},
+    {pcLightBlue, Int(6)},
+    {pcViolet, Int(7)},
+    {pcGrey, Int(8)},
+    {pcWhite, Int(9)},
+};
+
+constexpr TColourRow kMultiplier[] {
+    {pcSilver, Cur(0.01)},
+    {pcGold, Cur(0.1)},
+    {pcBlack, Int(1)},
+    {pcBrown, Int(10)},
+    {pcRed, Int(100)},
+    {pcOrange, Dbl(1000)},
+};
+
+constexpr TColourRow kTolerance[] {
+    {pcSilver, Int(10)},
+    {pcGold, Int(5)},
+    {pcBlack, Int(20)},
+};
+
+enum Ring { rDigit1, rDigit2, rMultiplier, rTolerance };
+
+constexpr TRingRow kRings[] {
+    {"1-я цифра", "", "", kFirstDigit},
+    {"2-я цифра", "", "", kDigit},
+    {"Множитель", "", "мкГн", kMultiplier},
+    {"Допуск", "±", "%", kTolerance},
+};
+
+constexpr TPointRow kMoulded[] {{60, 50}, {105, 50}, {170, 50}};
+constexpr TPointRow kThreeBands[] {{70, 50}, {110, 50}, {160, 50}};
+constexpr TPointRow kFourBands[] {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
+constexpr TPointRow kWaisted[] {{60, 50}, {100, 50}, {135, 50}, {170, 50}};
+// Lower left, upper left, upper right, lower right.
+constexpr TPointRow kDisc[] {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
+
+// The first two packages carry three marks, the others four, so the package decides whether
+// the tolerance is marked.
+constexpr TBodyRow kBodys[] {
+    {"INDUCT1", 3, 130, 50, kMoulded},
+    {"INDUCT2", 3, 90, 50, kThreeBands},
+    {"INDUCT3", 4, 115, 50, kFourBands},
+    {"INDUCT4", 4, 115, 50, kWaisted},
+    {"INDUCT5", 4, 100, 50, kDisc},
+};
+
+constexpr const char* kTheory[] {
+    "     По Публикации 62 IEC цветом кодируют номинальную индуктивность и допуск катушки; "
+    "чаще всего для этого служат три или четыре кольца либо точки.",
+    "     Первые две метки дают номинальную индуктивность в микрогенри, третья является "
+    "множителем, четвертая задает допуск. Если меток три, допуск принимается равным 20%. "
+    "Кольцо первой цифры бывает шире остальных.",
+};
+
+} // namespace
+
+void BuildIndIec(int Index)
+{
+    BuildScheme(Index, {kRings, kBodys, kTheory});
+}
+
+void ValueIndIec(int Index, std::span<const int> Sel, QString& Text)
+{
+    Text = QStringLiteral("Не хватает данных");
+    const TElement& scheme = *(*ElemList)[Index];
+    int sel[4];
+    for (int i = 0; i < 4; ++i)
+        sel[i] = Selected(*scheme.Rings[i], Sel, i);
+    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+        return;
+    if (sel[rTolerance] == 0 && scheme.Rings[rTolerance]->Visible)
+        return;
+    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
+
+    const double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
+    const double multiplier = value(rMultiplier).ToDouble();
+    double l = digits * multiplier;
+
+    // The multiplier alone picks the unit: 10 stays in microhenries, 100 and 1000 switch.
+    QString unit = QStringLiteral("мкГн");
+    if (multiplier > 10 && multiplier <= 1e4) {
+        l /= 1e3;
+        unit = QStringLiteral("мГн");
+    }
+
+    // Three marks carry no tolerance: it is then ±20%.
+    const QString tolerance = scheme.RingCount == 4
+        ? scheme.Rings[rTolerance]->ValueText(sel[rTolerance])
+        : QStringLiteral("±20%");
+
+    Text = FormatFixed(l, 6, 2) + u' ' + unit + u' ' + tolerance;
+}

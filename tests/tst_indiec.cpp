@@ -1,0 +1,262 @@
+#include "Schemes.h"
+#include "TestSupport.h"
+
+#include <QTest>
+
+namespace {
+
+int Scheme()
+{
+    return SchemeIndex(QStringLiteral("Публикация 62 IEC"));
+}
+
+} // namespace
+
+class TestIndIec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        BuildElemList();
+        QVERIFY(Scheme() >= 0);
+    }
+    void cleanupTestCase() { FreeElemList(); }
+    void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
+
+    void record()
+    {
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Group, QStringLiteral("Индуктивность"));
+        QVERIFY(scheme.OnRings == RingsThreeFour);
+        QVERIFY(scheme.OnValue == ValueIndIec);
+        QCOMPARE(scheme.LastBody(), 4);
+        QCOMPARE(scheme.MinRings(), 3);
+        QCOMPARE(scheme.MaxRings(), 4);
+        // The inductor is the last scheme of the list.
+        QCOMPARE(Scheme(), ElemList->Count() - 1);
+    }
+
+    void rings_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("entries");
+        const QString empty = QStringLiteral("  I:-1");
+        QTest::newRow("first digit")
+            << 0 << "1-я цифра"
+            << ""
+            << ""
+            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
+                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+        QTest::newRow("second digit")
+            << 1 << "2-я цифра"
+            << ""
+            << ""
+            << QStringList {empty, "Черный I:0", "Коричневый I:1", "Красный I:2", "Оранжевый I:3",
+                   "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8",
+                   "Белый I:9"};
+        QTest::newRow("multiplier")
+            << 2 << "Множитель"
+            << ""
+            << "мкГн"
+            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
+                   "Коричневый I:10", "Красный I:100", "Оранжевый D:1000"};
+        QTest::newRow("tolerance")
+            << 3 << "Допуск"
+            << "±"
+            << "%" << QStringList {empty, "Серебристый I:10", "Золотистый I:5", "Черный I:20"};
+    }
+
+    void rings()
+    {
+        QFETCH(int, ring);
+        QFETCH(QString, caption);
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, entries);
+        const TElement& scheme = *(*ElemList)[Scheme()];
+        QCOMPARE(scheme.Rings.Count(), 4);
+        const TColList& r = *scheme.Rings[ring];
+        QCOMPARE(r.Caption, caption);
+        QCOMPARE(r.Prefix, prefix);
+        QCOMPARE(r.Suffix, suffix);
+        QCOMPARE(Entries(r), entries);
+    }
+
+    void valueText_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("gold multiplier") << QChar(u'.') << 2 << 2 << "0.1мкГн";
+        QTest::newRow("gold multiplier, comma") << QChar(u',') << 2 << 2 << "0,1мкГн";
+        QTest::newRow("silver multiplier, comma") << QChar(u',') << 2 << 1 << "0,01мкГн";
+        QTest::newRow("orange multiplier") << QChar(u'.') << 2 << 6 << "1000мкГн";
+        QTest::newRow("gold tolerance") << QChar(u'.') << 3 << 2 << "±5%";
+        QTest::newRow("empty tolerance") << QChar(u'.') << 3 << 0 << "Не определено";
+    }
+
+    void valueText()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, ring);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
+    }
+
+    void packages_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<int>("minRings");
+        QTest::addColumn<QPoint>("base");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::newRow("INDUCT1") << 0 << 3 << QPoint(130, 50)
+                                 << QList<QPoint> {{60, 50}, {105, 50}, {170, 50}};
+        QTest::newRow("INDUCT2") << 1 << 3 << QPoint(90, 50)
+                                 << QList<QPoint> {{70, 50}, {110, 50}, {160, 50}};
+        QTest::newRow("INDUCT3") << 2 << 4 << QPoint(115, 50)
+                                 << QList<QPoint> {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
+        QTest::newRow("INDUCT4") << 3 << 4 << QPoint(115, 50)
+                                 << QList<QPoint> {{60, 50}, {100, 50}, {135, 50}, {170, 50}};
+        QTest::newRow("INDUCT5") << 4 << 4 << QPoint(100, 50)
+                                 << QList<QPoint> {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
+    }
+
+    void packages()
+    {
+        QFETCH(int, body);
+        QFETCH(int, minRings);
+        QFETCH(QPoint, base);
+        QFETCH(QList<QPoint>, points);
+        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
+        QCOMPARE(b.Picture.size(), QSize(230, 100));
+        QCOMPARE(b.MinRings, minRings);
+        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
+        QList<QPoint> actual;
+        for (int i = 0; i < b.Count(); ++i)
+            actual << QPoint(b[i]->X, b[i]->Y);
+        QCOMPARE(actual, points);
+    }
+
+    void theory()
+    {
+        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
+        QCOMPARE(theory.size(), 3);
+        QVERIFY(theory[0].contains(QStringLiteral("62 IEC")));
+        QVERIFY(theory[1].contains(QStringLiteral("20%")));
+        QVERIFY(theory[1].contains(QStringLiteral("микрогенри")));
+    }
+
+    void ringCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("0") << 0 << 4 << "1111";
+        QTest::newRow("2") << 2 << 4 << "1111";
+        QTest::newRow("3") << 3 << 3 << "1110";
+        QTest::newRow("4") << 4 << 4 << "1111";
+        QTest::newRow("5") << 5 << 4 << "1111";
+        QTest::newRow("7") << 7 << 4 << "1111";
+        QTest::newRow("255") << 255 << 4 << "1111";
+    }
+
+    void ringCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, stored);
+        QFETCH(QString, visible);
+        TElement& scheme = *(*ElemList)[Scheme()];
+        // Start from the opposite state so that every flag has to be set.
+        scheme.OnRings(Scheme(), visible == QLatin1String("1110") ? 4 : 3);
+        for (int r = 0; r < 3; ++r)
+            scheme.Rings[r]->Visible = false;
+        scheme.OnRings(Scheme(), static_cast<quint8>(count));
+        QCOMPARE(int(scheme.RingCount), stored);
+        QCOMPARE(VisibleRings(Scheme()), visible);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Sel>("sel");
+        QTest::addColumn<QString>("text");
+        const QChar point = u'.', comma = u',';
+        // Rows 4 and 5 hold stray entries: the scheme has no such rings.
+        QTest::newRow("3: yellow violet gold")
+            << point << 3 << Sel {4, 8, 2, 0, 5, 5} << "  4.70 мкГн ±20%";
+        QTest::newRow("3: red violet red")
+            << point << 3 << Sel {2, 8, 5, 0, 0, 0} << "  2.70 мГн ±20%";
+        QTest::newRow("4: red violet red gold")
+            << point << 4 << Sel {2, 8, 5, 2, 0, 0} << "  2.70 мГн ±5%";
+        QTest::newRow("3: brown black black")
+            << point << 3 << Sel {1, 1, 3, 0, 0, 0} << " 10.00 мкГн ±20%";
+        QTest::newRow("4: brown brown black silver")
+            << point << 4 << Sel {1, 2, 3, 1, 0, 0} << " 11.00 мкГн ±10%";
+        QTest::newRow("3: brown brown silver")
+            << point << 3 << Sel {1, 2, 1, 0, 0, 0} << "  0.11 мкГн ±20%";
+        QTest::newRow("3: brown black silver, smallest")
+            << point << 3 << Sel {1, 1, 1, 0, 0, 0} << "  0.10 мкГн ±20%";
+        QTest::newRow("3: white white silver")
+            << point << 3 << Sel {9, 10, 1, 0, 0, 0} << "  0.99 мкГн ±20%";
+        QTest::newRow("4: orange orange gold silver")
+            << point << 4 << Sel {3, 4, 2, 1, 0, 0} << "  3.30 мкГн ±10%";
+        // Up to the multiplier 10 the unit stays microhenries; from 100 it is millihenries.
+        QTest::newRow("3: brown black brown, multiplier 10")
+            << point << 3 << Sel {1, 1, 4, 0, 0, 0} << "100.00 мкГн ±20%";
+        QTest::newRow("3: white white brown, widest")
+            << point << 3 << Sel {9, 10, 4, 0, 0, 0} << "990.00 мкГн ±20%";
+        QTest::newRow("3: brown black red, multiplier 100")
+            << point << 3 << Sel {1, 1, 5, 0, 0, 0} << "  1.00 мГн ±20%";
+        QTest::newRow("4: white white orange black")
+            << point << 4 << Sel {9, 10, 6, 3, 0, 0} << " 99.00 мГн ±20%";
+        QTest::newRow("4: brown black orange gold")
+            << point << 4 << Sel {1, 1, 6, 2, 0, 0} << " 10.00 мГн ±5%";
+        QTest::newRow("3 rings ignore a tolerance chosen before")
+            << point << 3 << Sel {1, 1, 3, 2, 0, 0} << " 10.00 мкГн ±20%";
+        QTest::newRow("comma: yellow violet gold")
+            << comma << 3 << Sel {4, 8, 2, 0, 0, 0} << "  4,70 мкГн ±20%";
+        QTest::newRow("comma: brown brown silver")
+            << comma << 3 << Sel {1, 2, 1, 0, 0, 0} << "  0,11 мкГн ±20%";
+        QTest::newRow("comma: white white orange black")
+            << comma << 4 << Sel {9, 10, 6, 3, 0, 0} << " 99,00 мГн ±20%";
+        const QString missing = QStringLiteral("Не хватает данных");
+        QTest::newRow("4: no tolerance") << point << 4 << Sel {1, 1, 3, 0, 0, 0} << missing;
+        QTest::newRow("first ring empty, 3") << point << 3 << Sel {0, 1, 3, 0, 0, 0} << missing;
+        QTest::newRow("first ring empty, 4") << point << 4 << Sel {0, 1, 3, 2, 0, 0} << missing;
+        QTest::newRow("second ring empty, 3") << point << 3 << Sel {1, 0, 3, 0, 0, 0} << missing;
+        QTest::newRow("second ring empty, 4") << point << 4 << Sel {1, 0, 3, 2, 0, 0} << missing;
+        QTest::newRow("no multiplier, 3") << point << 3 << Sel {1, 1, 0, 0, 0, 0} << missing;
+        QTest::newRow("no multiplier, 4") << point << 4 << Sel {1, 1, 0, 2, 0, 0} << missing;
+        QTest::newRow("selections end before the tolerance")
+            << point << 4 << Sel {1, 1, 3} << missing;
+        QTest::newRow("selections end after the multiplier, 3")
+            << point << 3 << Sel {1, 1, 3} << " 10.00 мкГн ±20%";
+        QTest::newRow("no selections") << point << 3 << Sel {} << missing;
+        QTest::newRow("multiplier entry past the end")
+            << point << 3 << Sel {1, 1, 7, 0, 0, 0} << missing;
+        QTest::newRow("tolerance entry past the end")
+            << point << 4 << Sel {1, 1, 3, 4, 0, 0} << missing;
+    }
+
+    void decode()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, count);
+        QFETCH(Sel, sel);
+        QFETCH(QString, text);
+        SetDecimalSeparator(separator);
+        QCOMPARE(Decode(Scheme(), count, sel), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIndIec)
+#include "tst_indiec.moc"
