@@ -9,6 +9,8 @@
 
 namespace {
 
+// The light grey ground these packages are drawn on; the window shows it transparent.
+constexpr QRgb kGround = 0xFFC0C0C0;
 constexpr QRgb kEdge = 0xFF000000; // leads and the body's silhouette
 constexpr QRgb kLead = 0xFF000000;
 
@@ -67,7 +69,7 @@ ShapeTest Drop(double left, double tip, int end, double axis, double half)
 // Orange drop with three oval bands and two leads leaving its narrow end.
 QImage DrawCapacitor3()
 {
-    Canvas canvas(230, 50, kBackground);
+    Canvas canvas(230, 50, kGround);
     Lead(canvas, {116, 21}, {229, 21}, 2);
     Lead(canvas, {116, 27}, {229, 27}, 2);
     DrawShape(canvas, QRect(QPoint(31, 4), QPoint(115, 45)), Drop(30.6, 125, 115, 24.5, 21.2),
@@ -84,7 +86,7 @@ QImage DrawCapacitor3()
 // top face, one on its front face, and a plus sign by the front lead.
 QImage DrawCapacitor4()
 {
-    Canvas canvas(230, 100, kBackground);
+    Canvas canvas(230, 100, kGround);
     Lead(canvas, {100, 78}, {100, 99}, 2);
     Lead(canvas, {158, 64}, {158, 99}, 2);
     canvas.HLine(86, 95, 87, kLead);
@@ -109,7 +111,7 @@ QImage DrawCapacitor4()
 // on its front face.
 QImage DrawCapacitor5()
 {
-    Canvas canvas(230, 100, kBackground);
+    Canvas canvas(230, 100, kGround);
     Lead(canvas, {100, 90}, {100, 99}, 2);
     Lead(canvas, {150, 90}, {150, 99}, 2);
     DrawShape(canvas, QRect(QPoint(56, 11), QPoint(168, 89)),
@@ -128,7 +130,7 @@ QImage DrawCapacitor5()
 // Blue bead with four oval bands; the leads leave its narrow end.
 QImage DrawCapacitor6()
 {
-    Canvas canvas(230, 100, kBackground);
+    Canvas canvas(230, 100, kGround);
     Lead(canvas, {166, 46}, {229, 46}, 2);
     Lead(canvas, {166, 55}, {229, 55}, 2);
     DrawShape(canvas, QRect(QPoint(50, 13), QPoint(165, 89)), Drop(49.6, 180, 165, 51, 38.3),
@@ -145,7 +147,7 @@ QImage DrawCapacitor6()
 // Axial body with bulging end caps: a wide band on each cap and four narrow bands between them.
 QImage DrawCapacitor7()
 {
-    Canvas canvas(230, 50, kBackground);
+    Canvas canvas(230, 50, kGround);
     Lead(canvas, {0, 23}, {38, 23}, 3);
     Lead(canvas, {192, 23}, {229, 23}, 3);
     const QRect leftCap(QPoint(40, 3), QPoint(70, 46));
