@@ -383,6 +383,35 @@ private slots:
         QCOMPARE(memo->geometry(), first);
     }
 
+    // The picture sits centred in its control; its ground lets the window show through, but a
+    // silver ring on a light grey ground stays silver.
+    void pictureShownCentredAndTransparent()
+    {
+        auto* img = Get<TImage>(QStringLiteral("imgRes"));
+        const QColor face = window->palette().color(QPalette::Window);
+        QVERIFY(face != QColor(192, 192, 192)); // else a see-through ring would look silver
+        auto shown = [&](QPoint inPicture) {
+            const QSize size = img->Picture().size();
+            const QPoint offset(
+                (img->width() - size.width()) / 2, (img->height() - size.height()) / 2);
+            const QImage frame = window->grab().toImage();
+            return QColor(frame.pixel(img->pos() + offset + inPicture));
+        };
+        QCOMPARE(shown(QPoint(45, 24)), QColor(kResistorGrey));
+        QCOMPARE(shown(QPoint(0, 49)), face);
+        QCOMPARE(shown(QPoint(229, 0)), face);
+
+        Pick(Get<QComboBox>(QStringLiteral("cbVar")), 4); // capacitor variant 2
+        SetPackage(4); // the axial body on a light grey ground
+        SetCount(6);
+        QCOMPARE(img->Picture().pixel(0, 49) | 0xFF000000u, qRgb(192, 192, 192));
+        PickName(Cb(3), QStringLiteral("Серебристый"));
+        const QPoint multiplierBand(120, 24); // the fourth of six bands
+        QCOMPARE(img->Picture().pixel(multiplierBand) | 0xFF000000u, qRgb(192, 192, 192));
+        QCOMPARE(shown(multiplierBand), QColor(192, 192, 192));
+        QCOMPARE(shown(QPoint(0, 49)), face);
+    }
+
     void programChangesRaiseNoHandler()
     {
         QList<std::shared_ptr<QSignalSpy>> spies;

@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "FloodFill.h"
+
 #include <QPainter>
 
 TImage::TImage(QWidget* parent)
@@ -25,13 +27,30 @@ void TImage::paintEvent(QPaintEvent*)
     if (FPicture.isNull())
         return;
     if (!FShownValid) {
+        // The background is the colour of the bottom-left pixel, but only where it reaches the
+        // picture's edge: a ring painted in that colour (silver or grey on a light grey
+        // ground) stays visible instead of letting the window show through.
+        const int w = FPicture.width();
+        const int h = FPicture.height();
+        const QRgb key = FPicture.pixel(0, h - 1);
+        QImage marked = FPicture;
+        auto mark = [&](int x, int y) { FloodFill(marked, x, y, key, key ^ 1u); };
+        for (int x = 0; x < w; ++x) {
+            mark(x, 0);
+            mark(x, h - 1);
+        }
+        for (int y = 0; y < h; ++y) {
+            mark(0, y);
+            mark(w - 1, y);
+        }
         FShown = FPicture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = FShown.pixel(0, FShown.height() - 1);
-        for (int y = 0; y < FShown.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(FShown.scanLine(y));
-            for (int x = 0; x < FShown.width(); ++x) {
-                if (line[x] == key)
-                    line[x] = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* before = reinterpret_cast<const QRgb*>(FPicture.constScanLine(y));
+            const auto* after = reinterpret_cast<const QRgb*>(marked.constScanLine(y));
+            auto* shown = reinterpret_cast<QRgb*>(FShown.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (before[x] != after[x])
+                    shown[x] = 0;
             }
         }
         FShownValid = true;

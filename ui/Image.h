@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // Shows its own true-colour copy of a picture centred and unscaled, transparent where the
-// picture has the colour of its bottom-left pixel (the background).
+// picture has the colour of its bottom-left pixel (the background) connected to its edge.
 class TImage : public QWidget
 {
     Q_OBJECT
