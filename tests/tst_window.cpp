@@ -1,6 +1,7 @@
 // Drives the real main window as a user would: list picks, up-down presses and keys, clicks.
 #include "Image.h"
 #include "MainOrlak.h"
+#include "QuietOffscreen.h"
 #include "ResUtil.h"
 #include "UpDown.h"
 
@@ -117,6 +118,7 @@ class TestWindow : public QObject
 private slots:
     void initTestCase()
     {
+        QuietOffscreenPlatform();
         SetDecimalSeparator(QLatin1Char('.'));
         BuildElemList();
     }

@@ -1,0 +1,319 @@
+// Random user sessions: a seeded generator drives the real window with picks, steps, package
+// and scheme changes and theory toggles, and after every action checks the whole window
+// against what the catalogue says it must show. A failure prints the seed and the actions
+// that lead to it; COLORMARK_SESSION_SEED replays one session.
+#include "Image.h"
+#include "MainOrlak.h"
+#include "QuietOffscreen.h"
+#include "ResUtil.h"
+#include "UpDown.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kSessions = 20;
+constexpr int kActionsPerSession = 1000;
+
+// The 4-connected area of the colour at `start` in `image`, as a pixel mask (independent of
+// the program's fill).
+std::vector<bool> Region(const QImage& image, QPoint start)
+{
+    const int w = image.width();
+    std::vector<bool> in(static_cast<std::size_t>(w * image.height()), false);
+    const QRgb colour = image.pixel(start);
+    std::vector<QPoint> todo {start};
+    in[static_cast<std::size_t>(start.y() * w + start.x())] = true;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            const auto at = static_cast<std::size_t>(n.y() * w + n.x());
+            if (image.valid(n) && !in[at] && image.pixel(n) == colour) {
+                in[at] = true;
+                todo.push_back(n);
+            }
+        }
+    }
+    return in;
+}
+
+// A package's unpainted picture with, per pixel, the fill point whose area holds it (-1: none).
+struct Package
+{
+    QImage pristine;
+    std::vector<int> area;
+};
+
+} // namespace
+
+class TestSessions : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TVemto> window;
+    std::mt19937 rng;
+    QStringList actions;
+    std::map<std::pair<int, int>, Package> packages;
+
+    template <typename T> T* Get(const QString& name) const { return window->findChild<T*>(name); }
+    QComboBox* Cb(int i) const { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
+    TUpDown* Ud(int i) const { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
+    QLabel* Lb(int i) const { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
+    int SchemeIndex() const { return Get<QComboBox>(QStringLiteral("cbVar"))->currentIndex(); }
+    int BodyIndex() const { return Get<TUpDown>(QStringLiteral("udImg"))->Position(); }
+    bool TheoryShown() const { return Get<QCheckBox>(QStringLiteral("cbTheory"))->isChecked(); }
+
+    int Random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    const Package& PackageOf(int s, int b)
+    {
+        auto [it, added] = packages.try_emplace({s, b});
+        if (added) {
+            const TBody& body = *(*ElemList)[s]->Bodys[b];
+            it->second.pristine = body.Picture.convertToFormat(QImage::Format_RGB32);
+            it->second.area.assign(
+                static_cast<std::size_t>(body.Picture.width() * body.Picture.height()), -1);
+            for (int k = 0; k < body.Count(); ++k) {
+                const auto in = Region(it->second.pristine, QPoint(body[k]->X, body[k]->Y));
+                for (std::size_t i = 0; i < in.size(); ++i) {
+                    if (in[i])
+                        it->second.area[i] = k;
+                }
+            }
+        }
+        return it->second;
+    }
+
+    void Pick(QComboBox* combo, int item)
+    {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        const QModelIndex index = view->model()->index(item, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        if (view->window()->isVisible())
+            combo->hidePopup();
+    }
+    void Press(TUpDown* ud, bool up)
+    {
+        const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
+        QTest::mousePress(ud, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
+    }
+
+    // One random action a user can take in the window as it is; returns its description.
+    QString Act()
+    {
+        const TElement& scheme = *(*ElemList)[SchemeIndex()];
+        const bool theory = TheoryShown();
+        std::vector<int> rows;
+        for (int i = 0; i < scheme.Rings.Count(); ++i) {
+            if (Cb(i)->isEnabled())
+                rows.push_back(i);
+        }
+        for (;;) {
+            const int kind = Random(100);
+            if (kind < 35 && !theory && !rows.empty()) {
+                const int r = rows[static_cast<std::size_t>(Random(static_cast<int>(rows.size())))];
+                const int item = Random(Cb(r)->count());
+                Pick(Cb(r), item);
+                return QStringLiteral("pick row %1 item %2").arg(r).arg(item);
+            }
+            if (kind < 60 && !theory && !rows.empty()) {
+                const int r = rows[static_cast<std::size_t>(Random(static_cast<int>(rows.size())))];
+                const bool up = Random(2) == 1;
+                // Now and then run to the end and press once more.
+                const int times = Random(8) == 0 ? Cb(r)->count() + 1 : 1;
+                for (int t = 0; t < times; ++t)
+                    Press(Ud(r), up);
+                return QStringLiteral("press ud%1 %2 x%3")
+                    .arg(r)
+                    .arg(up ? "up" : "down")
+                    .arg(times);
+            }
+            if (kind < 65 && !theory && !rows.empty()) {
+                const int r = rows[static_cast<std::size_t>(Random(static_cast<int>(rows.size())))];
+                const bool up = Random(2) == 1;
+                Ud(r)->setFocus();
+                QTest::keyClick(Ud(r), up ? Qt::Key_Up : Qt::Key_Down);
+                return QStringLiteral("key ud%1 %2").arg(r).arg(up ? "up" : "down");
+            }
+            auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+            if (kind < 80 && udCount->isEnabled()) {
+                const bool up = Random(2) == 1;
+                Press(udCount, up);
+                return QStringLiteral("press udCount %1").arg(up ? "up" : "down");
+            }
+            auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
+            if (kind < 90 && !theory && udImg->isEnabled()) {
+                const bool up = Random(2) == 1;
+                Press(udImg, up);
+                return QStringLiteral("press udImg %1").arg(up ? "up" : "down");
+            }
+            if (kind < 97 && kind >= 90) {
+                const int s = Random(ElemList->Count());
+                Pick(Get<QComboBox>(QStringLiteral("cbVar")), s);
+                return QStringLiteral("pick scheme %1").arg(s);
+            }
+            if (kind >= 97) {
+                QTest::mouseClick(Get<QCheckBox>(QStringLiteral("cbTheory")), Qt::LeftButton);
+                return QStringLiteral("click theory");
+            }
+        }
+    }
+
+    // Everything the window shows, against the catalogue; the first mismatch, or empty.
+    QString Check()
+    {
+        const int s = SchemeIndex();
+        const TElement& scheme = *(*ElemList)[s];
+        const int b = BodyIndex();
+        if (b < 0 || b > scheme.LastBody())
+            return QStringLiteral("package %1 out of range").arg(b);
+        const TBody& body = *scheme.Bodys[b];
+        const bool theory = TheoryShown();
+
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        const int count = udCount->Position();
+        if (count < body.MinRings || count > body.Count() || udCount->Min() != body.MinRings
+            || udCount->Max() != body.Count())
+            return QStringLiteral("ring count %1 outside %2..%3")
+                .arg(count)
+                .arg(body.MinRings)
+                .arg(body.Count());
+        if (window->SavedRings != count)
+            return QStringLiteral("remembered count %1, shown %2")
+                .arg(window->SavedRings)
+                .arg(count);
+        if (Get<QLabel>(QStringLiteral("lbCount"))->text()
+            != QStringLiteral("Полос: %1").arg(count))
+            return QStringLiteral("count label");
+
+        std::array<int, 6> sel {};
+        for (int i = 0; i < 6; ++i)
+            sel[static_cast<std::size_t>(i)] = Cb(i)->currentIndex();
+        for (int i = 0; i < 6; ++i) {
+            const bool ofScheme = i < scheme.Rings.Count();
+            const bool takesPart = ofScheme && scheme.Rings[i]->Visible;
+            if (Cb(i)->isEnabled() != takesPart || Ud(i)->isEnabled() != takesPart
+                || Lb(i)->isEnabled() != takesPart)
+                return QStringLiteral("row %1 enabled state").arg(i);
+            if (Cb(i)->isHidden() != theory || Ud(i)->isHidden() != theory
+                || Lb(i)->isHidden() != theory)
+                return QStringLiteral("row %1 visibility").arg(i);
+            if (!ofScheme)
+                continue;
+            const TColList& ring = *scheme.Rings[i];
+            if (sel[static_cast<std::size_t>(i)] < 0
+                || sel[static_cast<std::size_t>(i)] >= ring.Count()
+                || Cb(i)->count() != ring.Count())
+                return QStringLiteral("row %1 selects %2")
+                    .arg(i)
+                    .arg(sel[static_cast<std::size_t>(i)]);
+            if (Ud(i)->Position() != sel[static_cast<std::size_t>(i)]
+                || Ud(i)->Max() != ring.Count() - 1)
+                return QStringLiteral("row %1 up-down at %2").arg(i).arg(Ud(i)->Position());
+            const QString label = ring.Caption + QStringLiteral(":\n\r")
+                + ring.ValueText(sel[static_cast<std::size_t>(i)]);
+            if (Lb(i)->text() != label)
+                return QStringLiteral("row %1 label %2").arg(i).arg(Lb(i)->text());
+        }
+        QString expected;
+        scheme.OnValue(s, sel, expected);
+        if (Get<QLabel>(QStringLiteral("lbResult"))->text() != expected)
+            return QStringLiteral("result %1, decoder says %2")
+                .arg(Get<QLabel>(QStringLiteral("lbResult"))->text(), expected);
+        if (Get<QPlainTextEdit>(QStringLiteral("memTheory"))->isHidden() == theory)
+            return QStringLiteral("theory panel visibility");
+
+        // Painting: the k-th ring that takes part at fill point k, the body colour elsewhere.
+        const Package& package = PackageOf(s, b);
+        const QImage& shown = Get<TImage>(QStringLiteral("imgRes"))->Picture();
+        const QRgb base = package.pristine.pixel(body.BaseX, body.BaseY);
+        std::vector<QRgb> colour(static_cast<std::size_t>(body.Count()), base);
+        int k = 0;
+        for (int j = 0; j < scheme.Rings.Count() && k < body.Count(); ++j) {
+            if (!scheme.Rings[j]->Visible)
+                continue;
+            const int e = sel[static_cast<std::size_t>(j)];
+            if (e > 0)
+                colour[static_cast<std::size_t>(k)] = BgrToRgb((*scheme.Rings[j])[e]->Color);
+            ++k;
+        }
+        if (shown.size() != package.pristine.size())
+            return QStringLiteral("picture of another package shown");
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int a = package.area[static_cast<std::size_t>(y * shown.width() + x)];
+                const QRgb want
+                    = a >= 0 ? colour[static_cast<std::size_t>(a)] : package.pristine.pixel(x, y);
+                if ((shown.pixel(x, y) | 0xFF000000u) != (want | 0xFF000000u))
+                    return QStringLiteral("pixel (%1, %2) of fill area %3").arg(x).arg(y).arg(a);
+            }
+        }
+        return {};
+    }
+
+    void RunSession(unsigned seed, int length)
+    {
+        FreeElemList();
+        BuildElemList();
+        packages.clear();
+        rng.seed(seed);
+        actions.clear();
+        window = std::make_unique<TVemto>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QString error = Check();
+        for (int i = 0; i < length && error.isEmpty(); ++i) {
+            actions << Act();
+            error = Check();
+        }
+        if (!error.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("seed %1 failed after %2 actions: %3 (replay with "
+                                            "COLORMARK_SESSION_SEED=%1)\nActions:\n%4")
+                                 .arg(seed)
+                                 .arg(actions.size())
+                                 .arg(error, actions.join(u'\n'))));
+        }
+        window.reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenPlatform();
+        SetDecimalSeparator(QLatin1Char('.'));
+        BuildElemList();
+    }
+    void cleanupTestCase() { FreeElemList(); }
+
+    void sessions()
+    {
+        bool ok = false;
+        const unsigned only = qEnvironmentVariableIntValue("COLORMARK_SESSION_SEED", &ok);
+        if (ok) {
+            RunSession(only, kActionsPerSession);
+            return;
+        }
+        for (unsigned seed = 1; seed <= kSessions; ++seed) {
+            RunSession(seed * 7919u, kActionsPerSession);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(TestSessions)
+#include "tst_sessions.moc"
