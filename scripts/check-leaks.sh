@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Starts the sanitizer build of the program in a virtual X server, closes its window as a user
+# does, and fails if LeakSanitizer finds memory the program lost.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh python3-xlib
+cmake --preset asan
+cmake --build --preset asan
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+export ASAN_OPTIONS=detect_leaks=1:exitcode=23
+xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' dbus-run-session -- bash -c '
+    build/asan/ui/colormark & pid=$!
+    /usr/bin/python3 scripts/close_window.py "Цветовая маркировка компонентов"
+    wait $pid'
+echo "No leaks: the program closed cleanly under LeakSanitizer."
