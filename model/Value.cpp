@@ -1,9 +1,10 @@
 #include "Value.h"
 
-#include <QLocale>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -174,6 +175,16 @@ QChar DecimalSeparator()
 
 QChar SystemDecimalSeparator()
 {
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 ? point.front() : QLatin1Char('.');
+    // The user's numeric locale as the C library knows it: a locale that is not installed
+    // cannot be set and leaves the point.
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = current ? current : "C";
+    QChar separator = QLatin1Char('.');
+    if (std::setlocale(LC_NUMERIC, "")) {
+        const QString point = QString::fromUtf8(std::localeconv()->decimal_point);
+        if (point.size() == 1)
+            separator = point.front();
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    return separator;
 }

@@ -1,0 +1,126 @@
+// The decimal separator follows the user's locale all the way to the window: values, the
+// fixed-point format, the ring labels and the result.
+#include "MainOrlak.h"
+#include "QuietOffscreen.h"
+#include "ResUtil.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <clocale>
+
+class TestLocale : public QObject
+{
+    Q_OBJECT
+
+    QByteArray savedLcAll;
+
+    static void UseLocale(const QByteArray& name)
+    {
+        qputenv("LC_ALL", name);
+        SetDecimalSeparator(SystemDecimalSeparator());
+    }
+
+    static void Pick(QComboBox* combo, int item)
+    {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        const QModelIndex index = view->model()->index(item, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QCOMPARE(combo->currentIndex(), item);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenPlatform();
+        savedLcAll = qgetenv("LC_ALL");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("LOCPATH"), "the generated test locales");
+        BuildElemList();
+    }
+    void cleanupTestCase()
+    {
+        FreeElemList();
+        qputenv("LC_ALL", savedLcAll);
+    }
+
+    void separatorOfTheLocale_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QChar(u',');
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << QChar(u'.');
+        QTest::newRow("C") << QByteArray("C") << QChar(u'.');
+        QTest::newRow("not installed") << QByteArray("xx_XX.UTF-8") << QChar(u'.');
+        QTest::newRow("Russian, not installed here") << QByteArray("ru_UA.UTF-8") << QChar(u'.');
+    }
+
+    void separatorOfTheLocale()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QChar, separator);
+        const QByteArray before = std::setlocale(LC_NUMERIC, nullptr);
+        qputenv("LC_ALL", locale);
+        QCOMPARE(SystemDecimalSeparator(), separator);
+        // Reading it leaves the program's own numeric locale as it was.
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), before);
+    }
+
+    void wholePath_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << "0,25"
+                                 << "  0,3"
+                                 << "Допуск:\n\r±0,25%"
+                                 << "  4,7 кOm ±0,25%\n\r";
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << "0.25"
+                                 << "  0.3"
+                                 << "Допуск:\n\r±0.25%"
+                                 << "  4.7 кOm ±0.25%\n\r";
+        QTest::newRow("not installed") << QByteArray("xx_XX.UTF-8") << "0.25"
+                                       << "  0.3"
+                                       << "Допуск:\n\r±0.25%"
+                                       << "  4.7 кOm ±0.25%\n\r";
+    }
+
+    void wholePath()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, value);
+        QFETCH(QString, fixed);
+        QFETCH(QString, label);
+        QFETCH(QString, result);
+        UseLocale(locale);
+        QCOMPARE(TValue(TCurrency {2500}).Text(), value);
+        QCOMPARE(FormatFixed(0.25, 5, 1), fixed);
+
+        TVemto window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto cb
+            = [&](int i) { return window.findChild<QComboBox*>(QStringLiteral("cb%1").arg(i)); };
+        // Four rings: yellow, violet, red, light blue.
+        Pick(cb(0), 4);
+        Pick(cb(1), 8);
+        Pick(cb(2), 0);
+        Pick(cb(3), 5);
+        Pick(cb(4), 6);
+        Pick(cb(5), 0);
+        auto* udCount = window.findChild<QWidget*>(QStringLiteral("udCount"));
+        for (int i = 0; i < 2; ++i) {
+            const QPoint down(udCount->width() / 2, udCount->height() * 3 / 4);
+            QTest::mousePress(udCount, Qt::LeftButton, {}, down);
+            QTest::mouseRelease(udCount, Qt::LeftButton, {}, down);
+        }
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lb4"))->text(), label);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbResult"))->text(), result);
+    }
+};
+
+QTEST_MAIN(TestLocale)
+#include "tst_locale.moc"
