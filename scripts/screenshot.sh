@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the program in a virtual X server, with a four-band resistor
+# (yellow, violet, red, gold) picked from the keyboard as a user would.
+#   scripts/screenshot.sh OUT.png [SCALE]   SCALE 2 draws it for a high-density screen
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$1
+scale=${2:-1}
+scripts/install-deps.sh xdotool imagemagick
+cmake --preset default >/dev/null
+cmake --build --preset default >/dev/null
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8
+xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96" bash -c '
+    set -e
+    build/default/ui/colormark & pid=$!
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "Цветовая маркировка компонентов" 2>/dev/null | head -1) && [ -n "$id" ] && break
+        sleep 0.2
+    done
+    sleep 1
+    s='"$scale"'
+    # A click in window coordinates of the layout, scaled as the window is.
+    click() { xdotool mousemove --window "$id" $(($1 * s)) $(($2 * s)) click 1; sleep 0.3; }
+    press() { for _ in $(seq "$2"); do xdotool key "$1"; done; sleep 0.2; }
+    click 505 18; click 505 18          # two rings fewer: four bands
+    press Down 4                        # first digit (the focus starts there): yellow
+    press Tab 2; press Down 8           # second digit: violet
+    press Tab 3; press Down 5           # past the greyed third digit to the multiplier: red
+    press Tab 1; press Down 2           # tolerance: gold
+    xdotool mousemove --window "$id" $((300 * s)) $((215 * s)); sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "'"$out"'"
+    kill $pid'
+echo "Wrote $out"
