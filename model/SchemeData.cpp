@@ -32,3 +32,15 @@ void BuildScheme(int index, const TSchemeData& data)
         scheme.Theory.append(QString::fromUtf8(line));
     scheme.Theory.append(QString::fromUtf8(kTheoryCitation));
 }
+
+void SetRingsByCount(int index, quint8 count, std::span<const TRingCountRow> rows)
+{
+    TElement& scheme = *(*ElemList)[index];
+    scheme.SetRingCount(count);
+    for (const TRingCountRow& row : rows) {
+        if (row.Count != scheme.RingCount)
+            continue;
+        for (int r = 0; r < scheme.Rings.Count() && row.Visible[r] != 0; ++r)
+            scheme.Rings[r]->Visible = row.Visible[r] == '1';
+    }
+}

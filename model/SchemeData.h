@@ -44,6 +44,17 @@ struct TSchemeData
     std::span<const char* const> Theory; // UTF-8 lines; the citation line is added last
 };
 
+// Which rings take part at one ring count: a character per ring, '1' takes part, '0' does not.
+struct TRingCountRow
+{
+    quint8 Count;
+    const char* Visible;
+};
+
+// The ring-count handler of most schemes: stores the count as SetRingCount does, then sets each
+// ring's Visible from the row of the stored count (a count without a row changes no ring).
+void SetRingsByCount(int index, quint8 count, std::span<const TRingCountRow> rows);
+
 // Fills the freshly appended catalogue entry `index` from `data`.
 void BuildScheme(int index, const TSchemeData& data);
 

@@ -76,6 +76,12 @@ constexpr const char* kTheory[] {
     kCapacitorMarkingMethods,
 };
 
+// Rings 0 to 3: two digits, multiplier, and a fourth ring only in four-ring markings.
+constexpr TRingCountRow kThreeFour[] {
+    {3, "1110"},
+    {4, "1111"},
+};
+
 } // namespace
 
 void BuildCap1(int Index)
@@ -87,11 +93,7 @@ void BuildCap1(int Index)
 // last ring that only four-ring markings carry.
 void RingsThreeFour(int Index, quint8 Count)
 {
-    TElement& scheme = *(*ElemList)[Index];
-    scheme.SetRingCount(Count);
-    for (const int r : {0, 1, 2})
-        scheme.Rings[r]->Visible = true;
-    scheme.Rings[3]->Visible = scheme.RingCount == 4;
+    SetRingsByCount(Index, Count, kThreeFour);
 }
 
 void ValueCap1(int Index, std::span<const int> Sel, QString& Text)

@@ -106,16 +106,12 @@ constexpr const char* kTheory[] {
     "±2 пФ, а если коричневое, то ±0,1 пФ.",
 };
 
-// The visibility of the third digit, tolerance and group rings by ring count 3 to 6.
-struct CountRow
-{
-    bool digit3, tolerance, group;
-};
-constexpr CountRow kByCount[] {
-    {false, false, false},
-    {false, true, false},
-    {false, true, true},
-    {true, true, true},
+// Rings 0 to 5: digits, third digit, multiplier, tolerance, group.
+constexpr TRingCountRow kByCount[] {
+    {3, "110100"},
+    {4, "110110"},
+    {5, "110111"},
+    {6, "111111"},
 };
 
 } // namespace
@@ -127,16 +123,7 @@ void BuildCap2(int Index)
 
 void RingsCap2(int Index, quint8 Count)
 {
-    TElement& scheme = *(*ElemList)[Index];
-    scheme.SetRingCount(Count);
-    for (const int r : {rDigit1, rDigit2, rMultiplier})
-        scheme.Rings[r]->Visible = true;
-    if (scheme.RingCount >= 3 && scheme.RingCount <= 6) {
-        const CountRow& row = kByCount[scheme.RingCount - 3];
-        scheme.Rings[rDigit3]->Visible = row.digit3;
-        scheme.Rings[rTolerance]->Visible = row.tolerance;
-        scheme.Rings[rGroup]->Visible = row.group;
-    }
+    SetRingsByCount(Index, Count, kByCount);
 }
 
 void ValueCap2(int Index, std::span<const int> Sel, QString& Text)

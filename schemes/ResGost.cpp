@@ -101,16 +101,12 @@ constexpr const char* kTheory[] {
     "     Номинальную мощность рассеяния оценивают по размерам резистора.",
 };
 
-// The visibility of the third digit, tolerance and temperature rings by ring count 3 to 6.
-struct CountRow
-{
-    bool digit3, tolerance, tempCoefficient;
-};
-constexpr CountRow kByCount[] {
-    {false, false, false},
-    {false, true, false},
-    {true, true, false},
-    {true, true, true},
+// Rings 0 to 5: digits, third digit, multiplier, tolerance, temperature coefficient.
+constexpr TRingCountRow kByCount[] {
+    {3, "110100"},
+    {4, "110110"},
+    {5, "111110"},
+    {6, "111111"},
 };
 
 } // namespace
@@ -122,16 +118,7 @@ void BuildResGost(int Index)
 
 void RingsResGost(int Index, quint8 Count)
 {
-    TElement& scheme = *(*ElemList)[Index];
-    scheme.SetRingCount(Count);
-    for (const int r : {rDigit1, rDigit2, rMultiplier})
-        scheme.Rings[r]->Visible = true;
-    if (scheme.RingCount >= 3 && scheme.RingCount <= 6) {
-        const CountRow& row = kByCount[scheme.RingCount - 3];
-        scheme.Rings[rDigit3]->Visible = row.digit3;
-        scheme.Rings[rTolerance]->Visible = row.tolerance;
-        scheme.Rings[rTempCoefficient]->Visible = row.tempCoefficient;
-    }
+    SetRingsByCount(Index, Count, kByCount);
 }
 
 void ValueResGost(int Index, std::span<const int> Sel, QString& Text)

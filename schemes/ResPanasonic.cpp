@@ -89,6 +89,12 @@ constexpr const char* kTheory[] {
     "единицах 100 ppm/°C.",
 };
 
+// Rings 0 to 4: digits, multiplier, tolerance, purpose.
+constexpr TRingCountRow kByCount[] {
+    {4, "11101"},
+    {5, "11111"},
+};
+
 } // namespace
 
 void BuildResPanasonic(int Index)
@@ -98,14 +104,7 @@ void BuildResPanasonic(int Index)
 
 void RingsResPanasonic(int Index, quint8 Count)
 {
-    TElement& scheme = *(*ElemList)[Index];
-    scheme.SetRingCount(Count);
-    for (const int r : {rDigit1, rDigit2, rMultiplier, rPurpose})
-        scheme.Rings[r]->Visible = true;
-    if (scheme.RingCount == 4)
-        scheme.Rings[rTolerance]->Visible = false;
-    else if (scheme.RingCount == 5)
-        scheme.Rings[rTolerance]->Visible = true;
+    SetRingsByCount(Index, Count, kByCount);
 }
 
 void ValueResPanasonic(int Index, std::span<const int> Sel, QString& Text)

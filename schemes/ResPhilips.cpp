@@ -87,6 +87,13 @@ constexpr const char* kTheory[] {
     "дополнительные сведения о резисторе.",
 };
 
+// Rings 0 to 5: digits, third digit, multiplier, tolerance, temperature coefficient.
+constexpr TRingCountRow kByCount[] {
+    {4, "110110"},
+    {5, "111110"},
+    {6, "111111"},
+};
+
 } // namespace
 
 void BuildResPhilips(int Index)
@@ -96,26 +103,7 @@ void BuildResPhilips(int Index)
 
 void RingsResPhilips(int Index, quint8 Count)
 {
-    TElement& scheme = *(*ElemList)[Index];
-    scheme.SetRingCount(Count);
-    for (const int r : {rDigit1, rDigit2, rMultiplier, rTolerance})
-        scheme.Rings[r]->Visible = true;
-    switch (scheme.RingCount) {
-    case 4:
-        scheme.Rings[rDigit3]->Visible = false;
-        scheme.Rings[rTempCoefficient]->Visible = false;
-        break;
-    case 5:
-        scheme.Rings[rDigit3]->Visible = true;
-        scheme.Rings[rTempCoefficient]->Visible = false;
-        break;
-    case 6:
-        scheme.Rings[rDigit3]->Visible = true;
-        scheme.Rings[rTempCoefficient]->Visible = true;
-        break;
-    default:
-        break;
-    }
+    SetRingsByCount(Index, Count, kByCount);
 }
 
 void ValueResPhilips(int Index, std::span<const int> Sel, QString& Text)
