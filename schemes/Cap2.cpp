@@ -1,37 +1,13 @@
 // Capacitors marked in picofarads with three to six rings: two digits (three with six rings), a
 // multiplier, a tolerance and a temperature-coefficient group.
 #include "CapacitorTheory.h"
+#include "DigitRings.h"
 #include "FixedFormat.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
 
 namespace {
-
-constexpr TColourRow kFirstDigit[] {
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcOrange, Int(3)},
-    {pcYellow, Int(4)},
-    {pcGreen, Int(5)},
-    {pcLightBlue, Int(6)},
-    {pcViolet, Int(7)},
-    {pcGrey, Int(8)},
-    {pcWhite, Int(9)},
-};
-
-constexpr TColourRow kDigit[] {
-    {pcBlack, Int(0)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcOrange, Int(3)},
-    {pcYellow, Int(4)},
-    {pcGreen, Int(5)},
-    {pcLightBlue, Int(6)},
-    {pcViolet, Int(7)},
-    {pcGrey, Int(8)},
-    {pcWhite, Int(9)},
-};
 
 // Picofarads.
 constexpr TColourRow kMultiplier[] {

@@ -1,36 +1,12 @@
 // Inductors marked to IEC Publication 62: two digits of the value in microhenries, a multiplier
 // and, with four marks, the tolerance.
+#include "DigitRings.h"
 #include "FixedFormat.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
 
 namespace {
-
-constexpr TColourRow kFirstDigit[] {
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcOrange, Int(3)},
-    {pcYellow, Int(4)},
-    {pcGreen, Int(5)},
-    {pcLightBlue, Int(6)},
-    {pcViolet, Int(7)},
-    {pcGrey, Int(8)},
-    {pcWhite, Int(9)},
-};
-
-constexpr TColourRow kDigit[] {
-    {pcBlack, Int(0)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcOrange, Int(3)},
-    {pcYellow, Int(4)},
-    {pcGreen, Int(5)},
-    {pcLightBlue, Int(6)},
-    {pcViolet, Int(7)},
-    {pcGrey, Int(8)},
-    {pcWhite, Int(9)},
-};
 
 constexpr TColourRow kMultiplier[] {
     {pcSilver, Cur(0.01)},
