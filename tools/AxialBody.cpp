@@ -1,15 +1,12 @@
 #include "AxialBody.h"
 
+#include "Lines.h"
+
 void DrawAxialBody(Canvas& canvas, const AxialBody& a)
 {
     const int width = canvas.Image().width();
-    auto lead = [&](int x1, int x2) {
-        canvas.HLine(x1, x2, a.leadY - 1, kLeadTop);
-        canvas.HLine(x1, x2, a.leadY, kLeadMiddle);
-        canvas.HLine(x1, x2, a.leadY + 1, kLeadBottom);
-    };
-    lead(0, a.leftCap.left() - 1);
-    lead(a.rightCap.right() + 1, width - 1);
+    DrawLead(canvas, 0, a.leftCap.left() - 1, a.leadY);
+    DrawLead(canvas, a.rightCap.right() + 1, width - 1, a.leadY);
 
     canvas.Fill(a.middle, a.outline);
     canvas.Frame(a.leftCap, a.outline, a.capFill);

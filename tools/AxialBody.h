@@ -26,9 +26,5 @@ struct AxialBody
 
 void DrawAxialBody(Canvas& canvas, const AxialBody& a);
 
-// Lead colours shared by all pictures: a lit top row, a bright middle and a dark bottom row.
-constexpr QRgb kLeadTop = 0xFFA8A8A8;
-constexpr QRgb kLeadMiddle = 0xFFD8D8D8;
-constexpr QRgb kLeadBottom = 0xFF707070;
 // Transparent in the window (the colour of the bottom-left pixel); used by nothing else.
 constexpr QRgb kBackground = 0xFF008080;

@@ -1,7 +1,8 @@
 // Inductors: a moulded brown body with a waisted end cap, yellow-green cylinders with outlined
 // bands (straight and waisted) and a light blue radial disc with four dots.
 #include "AxialBody.h"
-#include "BeadShapes.h"
+#include "Lines.h"
+#include "OutlinedShapes.h"
 #include "Pictures.h"
 
 #include <cmath>
@@ -24,14 +25,6 @@ constexpr QRgb kPaleBlue = 0xFFA6CAF0;
 constexpr QRgb kCyanOutline = 0xFF40C0C0;
 constexpr QRgb kPaleBlueLight = 0xFFCCE2F8;
 constexpr QRgb kPaleBlueDark = 0xFF86AEDC;
-
-// A grey wire three rows deep, centred on row y.
-void DrawLead(Canvas& canvas, int x1, int x2, int y)
-{
-    canvas.HLine(x1, x2, y - 1, kLeadTop);
-    canvas.HLine(x1, x2, y, kLeadMiddle);
-    canvas.HLine(x1, x2, y + 1, kLeadBottom);
-}
 
 // Columns x1 to x2 of the shape: a band, a section or the gap between them.
 Shape Columns(const Shape& shape, int x1, int x2)
@@ -113,7 +106,7 @@ QImage DrawInduct1()
     for (const auto& [x1, x2] : {std::pair {81, 91}, std::pair {119, 159}})
         ShadeCylinder(canvas, Columns(body, x1, x2), 50, kBrown, kBrownLight, kBrownDark);
     for (const int x : {80, 92, 118, 160})
-        canvas.Recolour(QRect(x, 0, 1, 100), kBrown, kBrownOutline);
+        SplitAtColumn(canvas, x, kBrown, kBrownOutline);
     return canvas.ToIndexed();
 }
 
