@@ -26,5 +26,9 @@ struct AxialBody
 
 void DrawAxialBody(Canvas& canvas, const AxialBody& a);
 
+// The shading that makes a cylinder look round: in the columns of `part`, the second and third
+// rows under its top turn from `body` to `light`, the second and third over its bottom to `dark`.
+void ShadeRows(Canvas& canvas, const QRect& part, QRgb body, QRgb light, QRgb dark);
+
 // Transparent in the window (the colour of the bottom-left pixel); used by nothing else.
 constexpr QRgb kBackground = 0xFF008080;

@@ -149,13 +149,8 @@ QImage DrawCapacitor7()
         kAxialBody, kEdge, Outline::SidesAndCorners);
     // Shading rows give the body its roundness. They stop a pixel short of the ends, so that
     // the area beside the left cap's band stays in one piece.
-    for (const QRect& part : {leftCap, rightCap, middle}) {
-        const QRect inner = part.adjusted(1, 0, -1, 0);
-        canvas.Recolour(
-            QRect(inner.left(), part.top() + 2, inner.width(), 2), kAxialBody, kAxialHighlight);
-        canvas.Recolour(
-            QRect(inner.left(), part.bottom() - 3, inner.width(), 2), kAxialBody, kAxialShadow);
-    }
+    for (const QRect& part : {leftCap, rightCap, middle})
+        ShadeRows(canvas, part.adjusted(1, 0, -1, 0), kAxialBody, kAxialHighlight, kAxialShadow);
     canvas.Frame(QRect(QPoint(50, 3), QPoint(64, 46)), kAxialOutline, kAxialBody);
     for (const int left : {77, 97, 117, 137})
         canvas.Frame(QRect(QPoint(left, 8), QPoint(left + 9, 41)), kAxialOutline, kAxialBody);
