@@ -75,16 +75,24 @@ void DrawLeads(Canvas& canvas)
     DrawPolyline(canvas, {{start, 55}, {start + 5, 55}, {start + 12, 62}, {229, 62}}, kLead, 2);
 }
 
+// The bead split into bands at the given columns, an outlined dot over it, and its leads.
+Canvas DrawBead(std::initializer_list<int> splits, const Shape& dot)
+{
+    Canvas canvas(230, 100, kGround);
+    DrawOutlined(canvas, Bead(), kBead, kBeadOutline);
+    for (const int x : splits)
+        SplitAtColumn(canvas, x, kBead, kBeadOutline);
+    DrawOutlined(canvas, dot, kBead, kBeadOutline);
+    DrawLeads(canvas);
+    return canvas;
+}
+
 } // namespace
 
 // The bead split into halves, with an oval dot over the split.
 QImage DrawCapacitor1()
 {
-    Canvas canvas(230, 100, kGround);
-    DrawOutlined(canvas, Bead(), kBead, kBeadOutline);
-    SplitAtColumn(canvas, 97, kBead, kBeadOutline);
-    DrawOutlined(canvas, Ellipse(97.5, 53.5, 18, 11), kBead, kBeadOutline);
-    DrawLeads(canvas);
+    Canvas canvas = DrawBead({97}, Ellipse(97.5, 53.5, 18, 11));
     // The line the bead lies along, level with the lower lead: it runs from the left edge up
     // to the bead's outline and keeps the ground above apart from the ground below.
     for (int x = 0; canvas.Pixel(x, 62) == kGround; ++x)
@@ -96,12 +104,7 @@ QImage DrawCapacitor1()
 // lead.
 QImage DrawCapacitor2()
 {
-    Canvas canvas(230, 100, kGround);
-    DrawOutlined(canvas, Bead(), kBead, kBeadOutline);
-    SplitAtColumn(canvas, 77, kBead, kBeadOutline);
-    SplitAtColumn(canvas, 108, kBead, kBeadOutline);
-    DrawOutlined(canvas, Ellipse(111.5, 69, 13, 8.5), kBead, kBeadOutline);
-    DrawLeads(canvas);
+    Canvas canvas = DrawBead({77, 108}, Ellipse(111.5, 69, 13, 8.5));
     DrawPlus(canvas, QRect(198, 68, 15, 14), 2, kLead);
     return canvas.ToIndexed();
 }
