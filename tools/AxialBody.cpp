@@ -1,15 +1,18 @@
 #include "AxialBody.h"
 
+#include "Lines.h"
+
+void ShadeRows(Canvas& canvas, const QRect& part, QRgb body, QRgb light, QRgb dark)
+{
+    canvas.Recolour(QRect(part.left(), part.top() + 2, part.width(), 2), body, light);
+    canvas.Recolour(QRect(part.left(), part.bottom() - 3, part.width(), 2), body, dark);
+}
+
 void DrawAxialBody(Canvas& canvas, const AxialBody& a)
 {
     const int width = canvas.Image().width();
-    auto lead = [&](int x1, int x2) {
-        canvas.HLine(x1, x2, a.leadY - 1, kLeadTop);
-        canvas.HLine(x1, x2, a.leadY, kLeadMiddle);
-        canvas.HLine(x1, x2, a.leadY + 1, kLeadBottom);
-    };
-    lead(0, a.leftCap.left() - 1);
-    lead(a.rightCap.right() + 1, width - 1);
+    DrawLead(canvas, 0, a.leftCap.left() - 1, a.leadY);
+    DrawLead(canvas, a.rightCap.right() + 1, width - 1, a.leadY);
 
     canvas.Fill(a.middle, a.outline);
     canvas.Frame(a.leftCap, a.outline, a.capFill);
@@ -24,10 +27,8 @@ void DrawAxialBody(Canvas& canvas, const AxialBody& a)
     // over it in the flat body colour.
     const QRect between(QPoint(a.leftCap.right() + 1, a.middle.top()),
         QPoint(a.rightCap.left() - 1, a.middle.bottom()));
-    for (const QRect& part : {a.leftCap, a.rightCap, between}) {
-        canvas.Recolour(QRect(part.left(), part.top() + 2, part.width(), 2), a.body, a.highlight);
-        canvas.Recolour(QRect(part.left(), part.bottom() - 3, part.width(), 2), a.body, a.shadow);
-    }
+    for (const QRect& part : {a.leftCap, a.rightCap, between})
+        ShadeRows(canvas, part, a.body, a.highlight, a.shadow);
 
     for (const int c : a.bands) {
         const QRect band(

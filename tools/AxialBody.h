@@ -26,9 +26,9 @@ struct AxialBody
 
 void DrawAxialBody(Canvas& canvas, const AxialBody& a);
 
-// Lead colours shared by all pictures: a lit top row, a bright middle and a dark bottom row.
-constexpr QRgb kLeadTop = 0xFFA8A8A8;
-constexpr QRgb kLeadMiddle = 0xFFD8D8D8;
-constexpr QRgb kLeadBottom = 0xFF707070;
+// The shading that makes a cylinder look round: in the columns of `part`, the second and third
+// rows under its top turn from `body` to `light`, the second and third over its bottom to `dark`.
+void ShadeRows(Canvas& canvas, const QRect& part, QRgb body, QRgb light, QRgb dark);
+
 // Transparent in the window (the colour of the bottom-left pixel); used by nothing else.
 constexpr QRgb kBackground = 0xFF008080;

@@ -1,7 +1,8 @@
 // Bead capacitors: a blue drop with a neck and two bent black leads, on a light grey ground.
 // The ground is the body colour of these pictures, so every area of the bead is closed by the
 // outline colour all round and the leads meet only that outline, never an area.
-#include "BeadShapes.h"
+#include "Lines.h"
+#include "OutlinedShapes.h"
 #include "Pictures.h"
 
 #include <algorithm>
@@ -65,19 +66,25 @@ Shape Bead()
     };
 }
 
-// Splits the bead at column x with a line of the outline colour.
-void Divide(Canvas& canvas, int x)
-{
-    canvas.Recolour(QRect(x, 0, 1, canvas.Image().height()), kBead, kBeadOutline);
-}
-
 // Both leads leave the end of the neck just beside its outline, kink apart and run to the edge;
 // the lower one lies on row 62 and below.
 void DrawLeads(Canvas& canvas)
 {
     const int start = kNeckEnd + 2;
-    DrawPolyline(canvas, {{start, 46}, {start + 5, 46}, {start + 15, 36}, {229, 36}}, 2, kLead);
-    DrawPolyline(canvas, {{start, 55}, {start + 5, 55}, {start + 12, 62}, {229, 62}}, 2, kLead);
+    DrawPolyline(canvas, {{start, 46}, {start + 5, 46}, {start + 15, 36}, {229, 36}}, kLead, 2);
+    DrawPolyline(canvas, {{start, 55}, {start + 5, 55}, {start + 12, 62}, {229, 62}}, kLead, 2);
+}
+
+// The bead split into bands at the given columns, an outlined dot over it, and its leads.
+Canvas DrawBead(std::initializer_list<int> splits, const Shape& dot)
+{
+    Canvas canvas(230, 100, kGround);
+    DrawOutlined(canvas, Bead(), kBead, kBeadOutline);
+    for (const int x : splits)
+        SplitAtColumn(canvas, x, kBead, kBeadOutline);
+    DrawOutlined(canvas, dot, kBead, kBeadOutline);
+    DrawLeads(canvas);
+    return canvas;
 }
 
 } // namespace
@@ -85,11 +92,7 @@ void DrawLeads(Canvas& canvas)
 // The bead split into halves, with an oval dot over the split.
 QImage DrawCapacitor1()
 {
-    Canvas canvas(230, 100, kGround);
-    DrawOutlined(canvas, Bead(), kBead, kBeadOutline);
-    Divide(canvas, 97);
-    DrawOutlined(canvas, Ellipse(97.5, 53.5, 18, 11), kBead, kBeadOutline);
-    DrawLeads(canvas);
+    Canvas canvas = DrawBead({97}, Ellipse(97.5, 53.5, 18, 11));
     // The line the bead lies along, level with the lower lead: it runs from the left edge up
     // to the bead's outline and keeps the ground above apart from the ground below.
     for (int x = 0; canvas.Pixel(x, 62) == kGround; ++x)
@@ -101,13 +104,7 @@ QImage DrawCapacitor1()
 // lead.
 QImage DrawCapacitor2()
 {
-    Canvas canvas(230, 100, kGround);
-    DrawOutlined(canvas, Bead(), kBead, kBeadOutline);
-    Divide(canvas, 77);
-    Divide(canvas, 108);
-    DrawOutlined(canvas, Ellipse(111.5, 69, 13, 8.5), kBead, kBeadOutline);
-    DrawLeads(canvas);
-    canvas.Fill(QRect(198, 74, 15, 2), kLead);
-    canvas.Fill(QRect(204, 68, 2, 14), kLead);
+    Canvas canvas = DrawBead({77, 108}, Ellipse(111.5, 69, 13, 8.5));
+    DrawPlus(canvas, QRect(198, 68, 15, 14), 2, kLead);
     return canvas.ToIndexed();
 }

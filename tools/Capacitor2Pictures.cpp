@@ -1,6 +1,7 @@
 // The packages of the picofarad capacitor marking: a drop, a box from two sides, a bead and an
 // axial body. Every ring area is a flat region of the body colour closed by a one-pixel outline.
 #include "AxialBody.h"
+#include "Lines.h"
 #include "OutlinedShapes.h"
 #include "Pictures.h"
 
@@ -34,22 +35,14 @@ constexpr QRgb kAxialShadow = 0xFF007890;
 
 void Oval(Canvas& canvas, const QRect& area, QRgb outline, QRgb inside)
 {
-    DrawShape(canvas, area, Ellipse(area), inside, outline, false);
-}
-
-void Lead(Canvas& canvas, QPoint a, QPoint b, int thickness)
-{
-    for (int i = 0; i < thickness; ++i) {
-        const QPoint offset = a.y() == b.y() ? QPoint(0, i) : QPoint(i, 0);
-        DrawLine(canvas, a + offset, b + offset, kLead);
-    }
+    DrawOutlined(canvas, Ellipse(area), inside, outline);
 }
 
 // A drop lying on its side: the round end at column `left`, the point at column `tip` on the
 // row `axis`, cut off at column `end` where the leads come out; `half` is its largest
 // half-height. The outline is the teardrop curve (cos t, sin t * sin(t/2)), whose widest place
 // lies a third of the way from the round end.
-ShapeTest Drop(double left, double tip, int end, double axis, double half)
+Shape Drop(double left, double tip, int end, double axis, double half)
 {
     // sin t * sin(t/2) peaks at 2 * (2/3) * sqrt(1/3), where sin(t/2) squared is 2/3.
     const double peak = 4.0 / 3.0 / std::sqrt(3.0);
@@ -70,12 +63,11 @@ ShapeTest Drop(double left, double tip, int end, double axis, double half)
 QImage DrawCapacitor3()
 {
     Canvas canvas(230, 50, kGround);
-    Lead(canvas, {116, 21}, {229, 21}, 2);
-    Lead(canvas, {116, 27}, {229, 27}, 2);
-    DrawShape(canvas, QRect(QPoint(31, 4), QPoint(115, 45)), Drop(30.6, 125, 115, 24.5, 21.2),
-        kDropBody, kEdge, true);
-    DrawShape(canvas, QRect(34, 9, 7, 9), Ellipse(QRect(34, 9, 7, 9)), kDropHighlight,
-        kDropHighlight, false);
+    DrawLine(canvas, {116, 21}, {229, 21}, kLead, 2);
+    DrawLine(canvas, {116, 27}, {229, 27}, kLead, 2);
+    DrawOutlined(
+        canvas, Drop(30.6, 125, 115, 24.5, 21.2), kDropBody, kEdge, Outline::SidesAndCorners);
+    DrawOutlined(canvas, Ellipse(QRect(34, 9, 7, 9)), kDropHighlight, kDropHighlight);
     Oval(canvas, QRect(QPoint(44, 10), QPoint(53, 40)), kDropOutline, kDropBody);
     Oval(canvas, QRect(QPoint(59, 10), QPoint(68, 40)), kDropOutline, kDropBody);
     Oval(canvas, QRect(QPoint(74, 10), QPoint(83, 39)), kDropOutline, kDropBody);
@@ -87,19 +79,16 @@ QImage DrawCapacitor3()
 QImage DrawCapacitor4()
 {
     Canvas canvas(230, 100, kGround);
-    Lead(canvas, {100, 78}, {100, 99}, 2);
-    Lead(canvas, {158, 64}, {158, 99}, 2);
-    canvas.HLine(86, 95, 87, kLead);
-    canvas.HLine(86, 95, 88, kLead);
-    canvas.VLine(90, 83, 92, kLead);
-    canvas.VLine(91, 83, 92, kLead);
-    DrawShape(canvas, QRect(QPoint(83, 18), QPoint(164, 77)),
+    DrawLine(canvas, {100, 78}, {100, 99}, kLead, 2);
+    DrawLine(canvas, {158, 64}, {158, 99}, kLead, 2);
+    DrawPlus(canvas, QRect(QPoint(86, 83), QPoint(95, 92)), 2, kLead);
+    DrawOutlined(canvas,
         ConvexPolygon({{83, 44}, {95, 18}, {164, 18}, {164, 51}, {152, 77}, {83, 77}}), kBoxBody,
-        kEdge, true);
+        kEdge, Outline::SidesAndCorners);
     // The folds stop short of the silhouette, so the faces stay one area of the body colour.
-    DrawLine(canvas, {86, 44}, {152, 44}, kBoxFold);
-    DrawLine(canvas, {152, 44}, {152, 74}, kBoxFold);
-    DrawLine(canvas, {152, 44}, {162, 22}, kBoxFold);
+    DrawLine(canvas, {86, 44}, {152, 44}, kBoxFold, 1, Steps::Square);
+    DrawLine(canvas, {152, 44}, {152, 74}, kBoxFold, 1, Steps::Square);
+    DrawLine(canvas, {152, 44}, {162, 22}, kBoxFold, 1, Steps::Square);
     Oval(canvas, QRect(QPoint(97, 27), QPoint(106, 36)), kBoxTopOutline, kBoxBody);
     Oval(canvas, QRect(QPoint(111, 27), QPoint(120, 36)), kBoxTopOutline, kBoxBody);
     Oval(canvas, QRect(QPoint(124, 27), QPoint(133, 36)), kBoxTopOutline, kBoxBody);
@@ -112,14 +101,14 @@ QImage DrawCapacitor4()
 QImage DrawCapacitor5()
 {
     Canvas canvas(230, 100, kGround);
-    Lead(canvas, {100, 90}, {100, 99}, 2);
-    Lead(canvas, {150, 90}, {150, 99}, 2);
-    DrawShape(canvas, QRect(QPoint(56, 11), QPoint(168, 89)),
+    DrawLine(canvas, {100, 90}, {100, 99}, kLead, 2);
+    DrawLine(canvas, {150, 90}, {150, 99}, kLead, 2);
+    DrawOutlined(canvas,
         ConvexPolygon({{56, 11}, {144, 11}, {168, 35}, {168, 89}, {80, 89}, {56, 65}}), kBoxBody,
-        kEdge, true);
-    DrawLine(canvas, {80, 35}, {165, 35}, kBoxFold);
-    DrawLine(canvas, {80, 35}, {80, 86}, kBoxFold);
-    DrawLine(canvas, {59, 14}, {80, 35}, kBoxFold);
+        kEdge, Outline::SidesAndCorners);
+    DrawLine(canvas, {80, 35}, {165, 35}, kBoxFold, 1, Steps::Square);
+    DrawLine(canvas, {80, 35}, {80, 86}, kBoxFold, 1, Steps::Square);
+    DrawLine(canvas, {59, 14}, {80, 35}, kBoxFold, 1, Steps::Square);
     Oval(canvas, QRect(QPoint(92, 72), QPoint(105, 85)), kBoxFrontOutline, kBoxBody);
     Oval(canvas, QRect(QPoint(101, 55), QPoint(114, 68)), kBoxFrontOutline, kBoxBody);
     Oval(canvas, QRect(QPoint(125, 72), QPoint(138, 85)), kBoxFrontOutline, kBoxBody);
@@ -131,12 +120,11 @@ QImage DrawCapacitor5()
 QImage DrawCapacitor6()
 {
     Canvas canvas(230, 100, kGround);
-    Lead(canvas, {166, 46}, {229, 46}, 2);
-    Lead(canvas, {166, 55}, {229, 55}, 2);
-    DrawShape(canvas, QRect(QPoint(50, 13), QPoint(165, 89)), Drop(49.6, 180, 165, 51, 38.3),
-        kBeadBody, kEdge, true);
-    DrawShape(canvas, QRect(56, 26, 8, 14), Ellipse(QRect(56, 26, 8, 14)), kBeadHighlight,
-        kBeadHighlight, false);
+    DrawLine(canvas, {166, 46}, {229, 46}, kLead, 2);
+    DrawLine(canvas, {166, 55}, {229, 55}, kLead, 2);
+    DrawOutlined(
+        canvas, Drop(49.6, 180, 165, 51, 38.3), kBeadBody, kEdge, Outline::SidesAndCorners);
+    DrawOutlined(canvas, Ellipse(QRect(56, 26, 8, 14)), kBeadHighlight, kBeadHighlight);
     Oval(canvas, QRect(QPoint(71, 21), QPoint(78, 82)), kBeadOutline, kBeadBody);
     Oval(canvas, QRect(QPoint(86, 21), QPoint(93, 82)), kBeadOutline, kBeadBody);
     Oval(canvas, QRect(QPoint(101, 21), QPoint(108, 82)), kBeadOutline, kBeadBody);
@@ -148,26 +136,21 @@ QImage DrawCapacitor6()
 QImage DrawCapacitor7()
 {
     Canvas canvas(230, 50, kGround);
-    Lead(canvas, {0, 23}, {38, 23}, 3);
-    Lead(canvas, {192, 23}, {229, 23}, 3);
+    DrawLine(canvas, {0, 23}, {38, 23}, kLead, 3);
+    DrawLine(canvas, {192, 23}, {229, 23}, kLead, 3);
     const QRect leftCap(QPoint(40, 3), QPoint(70, 46));
     const QRect middle(QPoint(71, 8), QPoint(158, 41));
     const QRect rightCap(QPoint(159, 3), QPoint(190, 46));
-    DrawShape(
-        canvas, QRect(QPoint(40, 3), QPoint(190, 46)),
+    DrawOutlined(
+        canvas,
         [&](int x, int y) {
             return leftCap.contains(x, y) || middle.contains(x, y) || rightCap.contains(x, y);
         },
-        kAxialBody, kEdge, true);
+        kAxialBody, kEdge, Outline::SidesAndCorners);
     // Shading rows give the body its roundness. They stop a pixel short of the ends, so that
     // the area beside the left cap's band stays in one piece.
-    for (const QRect& part : {leftCap, rightCap, middle}) {
-        const QRect inner = part.adjusted(1, 0, -1, 0);
-        canvas.Recolour(
-            QRect(inner.left(), part.top() + 2, inner.width(), 2), kAxialBody, kAxialHighlight);
-        canvas.Recolour(
-            QRect(inner.left(), part.bottom() - 3, inner.width(), 2), kAxialBody, kAxialShadow);
-    }
+    for (const QRect& part : {leftCap, rightCap, middle})
+        ShadeRows(canvas, part.adjusted(1, 0, -1, 0), kAxialBody, kAxialHighlight, kAxialShadow);
     canvas.Frame(QRect(QPoint(50, 3), QPoint(64, 46)), kAxialOutline, kAxialBody);
     for (const int left : {77, 97, 117, 137})
         canvas.Frame(QRect(QPoint(left, 8), QPoint(left + 9, 41)), kAxialOutline, kAxialBody);

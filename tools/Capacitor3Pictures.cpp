@@ -1,8 +1,9 @@
 // Pictures of the four-ring capacitors whose first ring carries both digits: a box with slanting
 // stripes, a disc with oval bands and a disc with dots.
 #include "AxialBody.h"
-#include "ClosedShapes.h"
+#include "Lines.h"
 #include "OrangeDisc.h"
+#include "OutlinedShapes.h"
 #include "Pictures.h"
 
 #include <cmath>
@@ -75,8 +76,7 @@ QImage DrawCapacitor9()
         // The further from the middle, the shorter the band, so that it stays well inside.
         const double reach = std::abs(c - kDiscX) + rx + 1;
         const double ry = std::floor(0.78 * std::sqrt(kDiscR * kDiscR - reach * reach));
-        OutlineShape(canvas, EllipseBounds(c, kDiscY, rx, ry), EllipseTest(c, kDiscY, rx, ry),
-            kOrangeBody, kBandOutline);
+        DrawOutlined(canvas, Ellipse(c, kDiscY, rx, ry), kOrangeBody, kBandOutline);
     }
     return canvas.ToIndexed();
 }
@@ -89,8 +89,7 @@ QImage DrawCapacitor10()
     static constexpr QPoint dots[] {{75, 60}, {74, 40}, {90, 25}, {115, 25}};
     for (const QPoint& d : dots) {
         const double r = 4.6;
-        OutlineShape(canvas, EllipseBounds(d.x(), d.y(), r, r), EllipseTest(d.x(), d.y(), r, r),
-            kOrangeBody, kDotOutline);
+        DrawOutlined(canvas, Ellipse(d.x(), d.y(), r, r), kOrangeBody, kDotOutline);
     }
     return canvas.ToIndexed();
 }

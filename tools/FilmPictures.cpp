@@ -1,7 +1,8 @@
 // Pictures of the film capacitors with five bands: an orange disc and a grey block.
 #include "AxialBody.h"
-#include "ClosedShapes.h"
+#include "Lines.h"
 #include "OrangeDisc.h"
+#include "OutlinedShapes.h"
 #include "Pictures.h"
 
 #include <cmath>
@@ -43,11 +44,10 @@ QImage DrawCapacitor12()
     DrawLead(canvas, block.right(), 229, 40);
     DrawLead(canvas, block.right(), 229, 60);
     // A shadow below and to the right gives the block some depth.
-    OutlineShape(canvas, block.translated(3, 3), LeftRoundedTest(block.translated(3, 3), 9),
-        kGreyShadow, kGreyShadow);
-    OutlineShape(
-        canvas, block.adjusted(-1, -1, 1, 1), LeftRoundedTest(block, 9), kGreyBody, kGreyOutline);
+    DrawOutlined(canvas, RoundedRect(block.translated(3, 3), 9, Rounded::LeftCorners), kGreyShadow,
+        kGreyShadow);
+    DrawOutlined(canvas, RoundedRect(block, 9, Rounded::LeftCorners), kGreyBody, kGreyOutline);
     for (const int x : {72, 87, 102, 117, 132})
-        canvas.VLine(x, block.top(), block.bottom(), kGreyOutline);
+        SplitAtColumn(canvas, x, kGreyBody, kGreyOutline);
     return canvas.ToIndexed();
 }

@@ -1,7 +1,8 @@
 // Inductors: a moulded brown body with a waisted end cap, yellow-green cylinders with outlined
 // bands (straight and waisted) and a light blue radial disc with four dots.
 #include "AxialBody.h"
-#include "BeadShapes.h"
+#include "Lines.h"
+#include "OutlinedShapes.h"
 #include "Pictures.h"
 
 #include <cmath>
@@ -24,14 +25,6 @@ constexpr QRgb kPaleBlue = 0xFFA6CAF0;
 constexpr QRgb kCyanOutline = 0xFF40C0C0;
 constexpr QRgb kPaleBlueLight = 0xFFCCE2F8;
 constexpr QRgb kPaleBlueDark = 0xFF86AEDC;
-
-// A grey wire three rows deep, centred on row y.
-void DrawLead(Canvas& canvas, int x1, int x2, int y)
-{
-    canvas.HLine(x1, x2, y - 1, kLeadTop);
-    canvas.HLine(x1, x2, y, kLeadMiddle);
-    canvas.HLine(x1, x2, y + 1, kLeadBottom);
-}
 
 // Columns x1 to x2 of the shape: a band, a section or the gap between them.
 Shape Columns(const Shape& shape, int x1, int x2)
@@ -73,21 +66,21 @@ void ShadeCylinder(Canvas& canvas, const Shape& shape, int midRow, QRgb body, QR
     RecolourShape(canvas, bottom, body, dark);
 }
 
-// The body of INDUCT2 and INDUCT3.
-const QRect kCylinder(40, 28, 151, 45);
-
-QImage DrawBandedCylinder(std::span<const int> centres, int half)
+// A yellow-green cylinder lying between two leads, with outlined flat bands around it.
+QImage DrawBandedCylinder(const Shape& body, std::span<const int> centres, int half)
 {
     Canvas canvas(230, 100, kBackground);
     DrawLead(canvas, 0, 60, 50);
     DrawLead(canvas, 170, 229, 50);
-    const Shape body = RoundedRect(kCylinder, 10);
     DrawOutlined(canvas, body, kYellowGreen, kGreenOutline);
     ShadeCylinder(canvas, body, 50, kYellowGreen, kYellowGreenLight, kYellowGreenDark);
     DrawBands(
         canvas, centres, half, kYellowGreen, kGreenOutline, {kYellowGreenLight, kYellowGreenDark});
     return canvas.ToIndexed();
 }
+
+// The straight body of INDUCT2 and INDUCT3.
+constexpr QRect kCylinder(40, 28, 151, 45);
 
 } // namespace
 
@@ -113,7 +106,7 @@ QImage DrawInduct1()
     for (const auto& [x1, x2] : {std::pair {81, 91}, std::pair {119, 159}})
         ShadeCylinder(canvas, Columns(body, x1, x2), 50, kBrown, kBrownLight, kBrownDark);
     for (const int x : {80, 92, 118, 160})
-        canvas.Recolour(QRect(x, 0, 1, 100), kBrown, kBrownOutline);
+        SplitAtColumn(canvas, x, kBrown, kBrownOutline);
     return canvas.ToIndexed();
 }
 
@@ -121,23 +114,19 @@ QImage DrawInduct1()
 QImage DrawInduct2()
 {
     static constexpr int bands[] {70, 110, 160};
-    return DrawBandedCylinder(bands, 5);
+    return DrawBandedCylinder(RoundedRect(kCylinder, 10), bands, 5);
 }
 
 // The cylinder with four narrow bands at equal spacing.
 QImage DrawInduct3()
 {
     static constexpr int bands[] {70, 100, 130, 160};
-    return DrawBandedCylinder(bands, 3);
+    return DrawBandedCylinder(RoundedRect(kCylinder, 10), bands, 3);
 }
 
 // A cylinder waisted between its wide ends; the outer bands sit on the ends.
 QImage DrawInduct4()
 {
-    static constexpr int bands[] {60, 100, 135, 170};
-    Canvas canvas(230, 100, kBackground);
-    DrawLead(canvas, 0, 60, 50);
-    DrawLead(canvas, 170, 229, 50);
     const Shape rounded = RoundedRect(QRect(35, 26, 161, 49), 9);
     // Half-height 24 at the ends and 15 at the waist, with smooth shoulders between.
     auto half = [](int x) {
@@ -151,11 +140,9 @@ QImage DrawInduct4()
             return shoulder((159 - x) / 14.0);
         return 15.0;
     };
-    const Shape body = [=](int x, int y) { return rounded(x, y) && std::abs(y - 50) <= half(x); };
-    DrawOutlined(canvas, body, kYellowGreen, kGreenOutline);
-    ShadeCylinder(canvas, body, 50, kYellowGreen, kYellowGreenLight, kYellowGreenDark);
-    DrawBands(canvas, bands, 4, kYellowGreen, kGreenOutline, {kYellowGreenLight, kYellowGreenDark});
-    return canvas.ToIndexed();
+    static constexpr int bands[] {60, 100, 135, 170};
+    return DrawBandedCylinder(
+        [=](int x, int y) { return rounded(x, y) && std::abs(y - 50) <= half(x); }, bands, 4);
 }
 
 // A radial disc seen face on, two leads to the right, four dots near its rim.

@@ -1,6 +1,6 @@
 #include "OrangeDisc.h"
 
-#include "ClosedShapes.h"
+#include "Lines.h"
 
 #include <cmath>
 
@@ -15,9 +15,8 @@ void DrawOrangeDisc(Canvas& canvas, double cx, double cy, double r, QRgb body)
 {
     DrawLead(canvas, static_cast<int>(cx), canvas.Image().width() - 1, static_cast<int>(cy) - 8);
     DrawLead(canvas, static_cast<int>(cx), canvas.Image().width() - 1, static_cast<int>(cy) + 8);
-    const QRect bounds = EllipseBounds(cx, cy, r, r);
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+    for (int y = 0; y < canvas.Image().height(); ++y) {
+        for (int x = 0; x < canvas.Image().width(); ++x) {
             const double dx = x - cx;
             const double dy = y - cy;
             const double d = std::sqrt(dx * dx + dy * dy);

@@ -2,53 +2,91 @@
 
 #include <QList>
 #include <cmath>
-#include <cstdlib>
+#include <vector>
 
-void DrawShape(Canvas& canvas, const QRect& bounds, const ShapeTest& inside, QRgb fill, QRgb edge,
-    bool corners)
+void DrawOutlined(Canvas& canvas, const Shape& shape, QRgb fill, QRgb outline, Outline reach)
 {
-    const QRect area = bounds.intersected(canvas.Image().rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (inside(x, y))
-                canvas.Set(x, y, fill);
-        }
+    const int w = canvas.Image().width();
+    const int h = canvas.Image().height();
+    // The shape is decided once for every pixel, then the outline looks its neighbours up.
+    std::vector<char> inside(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    auto at = [&](int x, int y) -> char& { return inside[static_cast<std::size_t>(y * w + x)]; };
+    auto in = [&](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h && at(x, y); };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            at(x, y) = shape(x, y) ? 1 : 0;
     }
-    const QRect around = bounds.adjusted(-1, -1, 1, 1).intersected(canvas.Image().rect());
-    for (int y = around.top(); y <= around.bottom(); ++y) {
-        for (int x = around.left(); x <= around.right(); ++x) {
-            if (area.contains(x, y) && inside(x, y))
+    const bool corners = reach == Outline::SidesAndCorners;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (in(x, y)) {
+                canvas.Set(x, y, fill);
                 continue;
-            bool touches = false;
-            for (int dy = -1; dy <= 1 && !touches; ++dy) {
-                for (int dx = -1; dx <= 1 && !touches; ++dx) {
-                    if ((dx == 0) == (dy == 0) && !(corners && dx != 0 && dy != 0))
-                        continue;
-                    touches = area.contains(x + dx, y + dy) && inside(x + dx, y + dy);
-                }
             }
+            bool touches = in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1);
+            if (corners)
+                touches = touches || in(x - 1, y - 1) || in(x + 1, y - 1) || in(x - 1, y + 1)
+                    || in(x + 1, y + 1);
             if (touches)
-                canvas.Set(x, y, edge);
+                canvas.Set(x, y, outline);
         }
     }
 }
 
-ShapeTest Ellipse(const QRect& box)
+void RecolourShape(Canvas& canvas, const Shape& shape, QRgb from, QRgb to)
 {
-    // Half a pixel wider than the distance between the outermost centres, so that those
-    // centres are inside and the next ones are not.
-    const double cx = (box.left() + box.right()) / 2.0;
-    const double cy = (box.top() + box.bottom()) / 2.0;
-    const double a = box.width() / 2.0;
-    const double b = box.height() / 2.0;
+    const QImage& image = canvas.Image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (shape(x, y) && canvas.Pixel(x, y) == (from | 0xFF000000u))
+                canvas.Set(x, y, to);
+        }
+    }
+}
+
+void SplitAtColumn(Canvas& canvas, int x, QRgb body, QRgb outline)
+{
+    canvas.Recolour(QRect(x, 0, 1, canvas.Image().height()), body, outline);
+}
+
+Shape Ellipse(double cx, double cy, double rx, double ry)
+{
     return [=](int x, int y) {
-        const double u = (x - cx) / a;
-        const double v = (y - cy) / b;
-        return box.contains(x, y) && u * u + v * v <= 1.0;
+        const double u = (x - cx) / rx;
+        const double v = (y - cy) / ry;
+        return u * u + v * v <= 1.0;
     };
 }
 
-ShapeTest ConvexPolygon(std::initializer_list<QPointF> corners)
+Shape Ellipse(const QRect& box)
+{
+    // Half a pixel wider than the distance between the outermost centres, so that those
+    // centres are inside and the next ones are not.
+    return Ellipse((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0,
+        box.width() / 2.0, box.height() / 2.0);
+}
+
+Shape RoundedRect(const QRect& r, int radius, Rounded corners)
+{
+    const bool right = corners == Rounded::AllCorners;
+    return [=](int x, int y) {
+        if (!r.contains(x, y))
+            return false;
+        // Within a corner square the pixel must lie inside the quarter circle; elsewhere the
+        // distance below is at most the radius.
+        const int cx = x < r.left() + radius  ? r.left() + radius
+            : right && x > r.right() - radius ? r.right() - radius
+                                              : x;
+        const int cy = y < r.top() + radius ? r.top() + radius
+            : y > r.bottom() - radius       ? r.bottom() - radius
+                                            : y;
+        const double dx = x - cx;
+        const double dy = y - cy;
+        return dx * dx + dy * dy <= (radius + 0.3) * (radius + 0.3);
+    };
+}
+
+Shape ConvexPolygon(std::initializer_list<QPointF> corners)
 {
     const QList<QPointF> p(corners);
     return [p](int x, int y) {
@@ -67,20 +105,4 @@ ShapeTest ConvexPolygon(std::initializer_list<QPointF> corners)
         }
         return true;
     };
-}
-
-void DrawLine(Canvas& canvas, QPoint a, QPoint b, QRgb c)
-{
-    const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-    QPoint last = a;
-    canvas.Set(a.x(), a.y(), c);
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint p(qRound(a.x() + double(b.x() - a.x()) * i / steps),
-            qRound(a.y() + double(b.y() - a.y()) * i / steps));
-        // A diagonal step gets a second pixel so that the line has no gap across a corner.
-        if (p.x() != last.x() && p.y() != last.y())
-            canvas.Set(p.x(), last.y(), c);
-        canvas.Set(p.x(), p.y(), c);
-        last = p;
-    }
 }

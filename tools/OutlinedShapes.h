@@ -10,21 +10,35 @@
 
 // Flat shapes for the package pictures, decided pixel by pixel on the pixel's centre, so that a
 // shape's extent is exact and its inside is one colour.
+using Shape = std::function<bool(int x, int y)>;
 
-using ShapeTest = std::function<bool(int x, int y)>;
+// Which pixels outside a shape take its outline colour: those beside a pixel of the shape
+// (left, right, above, below), or also those diagonal to one. An outline across the sides
+// already closes the shape for a fill that spreads to the four direct neighbours of a pixel.
+enum class Outline { Sides, SidesAndCorners };
 
-// Paints `fill` on every pixel of `bounds` for which `inside` holds, then `edge` on every pixel
-// outside the shape that touches it: across a side only, or with `corners` also across a corner.
-// An edge drawn across sides only closes the shape for a fill that spreads to the four direct
-// neighbours of a pixel.
-void DrawShape(Canvas& canvas, const QRect& bounds, const ShapeTest& inside, QRgb fill, QRgb edge,
-    bool corners);
+// Paints `fill` on every pixel of the canvas inside the shape, then `outline` on every pixel
+// outside it that touches it as `reach` says.
+void DrawOutlined(
+    Canvas& canvas, const Shape& shape, QRgb fill, QRgb outline, Outline reach = Outline::Sides);
 
+// Replaces `from` by `to` on the pixels of the shape only.
+void RecolourShape(Canvas& canvas, const Shape& shape, QRgb from, QRgb to);
+
+// Recolours column x from `body` to `outline`, so that every area of the body colour it crosses
+// falls into a left and a right one.
+void SplitAtColumn(Canvas& canvas, int x, QRgb body, QRgb outline);
+
+// The ellipse with centre (cx, cy) and half-axes rx, ry.
+Shape Ellipse(double cx, double cy, double rx, double ry);
 // The ellipse whose pixels span exactly `box`.
-ShapeTest Ellipse(const QRect& box);
+Shape Ellipse(const QRect& box);
+
+// Which corners of a rectangle are rounded.
+enum class Rounded { AllCorners, LeftCorners };
+
+// Rectangle `r` with corners rounded to quarter circles of `radius`.
+Shape RoundedRect(const QRect& r, int radius, Rounded corners = Rounded::AllCorners);
 
 // The convex polygon with the given corners (in either turning direction), sides included.
-ShapeTest ConvexPolygon(std::initializer_list<QPointF> corners);
-
-// A straight line from `a` to `b`, one pixel wide, with no gaps across corners.
-void DrawLine(Canvas& canvas, QPoint a, QPoint b, QRgb c);
+Shape ConvexPolygon(std::initializer_list<QPointF> corners);

@@ -66,8 +66,7 @@ QImage DrawResistor4()
 
     const QRect middle(QPoint(70, 8), QPoint(159, 41));
     canvas.Frame(middle, kGreyOutline, kGreyBody);
-    canvas.Recolour(QRect(71, 10, 88, 2), kGreyBody, kGreyHighlight);
-    canvas.Recolour(QRect(71, 38, 88, 2), kGreyBody, kGreyShadow);
+    ShadeRows(canvas, middle.adjusted(1, 0, -1, 0), kGreyBody, kGreyHighlight, kGreyShadow);
 
     for (const QRect& cap :
         {QRect(QPoint(39, 2), QPoint(70, 47)), QRect(QPoint(159, 2), QPoint(190, 47))}) {
