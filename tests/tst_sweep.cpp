@@ -514,16 +514,24 @@ const TModel kModels[] = {
     {"Публикация 62 IEC", 3, 4, kInd, CheckInductor},
 };
 
-// Under the sanitizers a decoder call costs some twenty times more: there every k-th marking in
-// enumeration order is checked, k prime to every ring's entry count so that the sample still
-// meets every colour of every ring, and a sparser sample with a comma, which only changes how
-// numbers are written. The normal build checks every marking with both separators.
+// Under the sanitizers a marking costs fifteen to twenty times more. There a scheme with up to
+// 100000 markings is still checked whole; of a larger one every 7th marking in enumeration order,
+// and with a comma, which only changes how numbers are written, every 29th marking of every
+// scheme. Both strides are prime to every ring's entry count, so the sample still meets every
+// colour of every ring in every position. The normal build checks every marking with both
+// separators.
 #ifdef COLORMARK_SANITIZED
-constexpr int kPointStride = 23;
-constexpr int kCommaStride = 97;
+int Stride(qint64 markings, QChar separator)
+{
+    if (separator != u'.')
+        return 29;
+    return markings > 100000 ? 7 : 1;
+}
 #else
-constexpr int kPointStride = 1;
-constexpr int kCommaStride = 1;
+int Stride(qint64, QChar)
+{
+    return 1;
+}
 #endif
 
 qint64 g_total = 0;
@@ -547,11 +555,10 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("stride");
         for (int m = 0; m < int(std::size(kModels)); ++m) {
             const QByteArray name = kModels[m].Name;
-            QTest::newRow((name + ", point").constData()) << m << QChar(u'.') << kPointStride;
-            QTest::newRow((name + ", comma").constData()) << m << QChar(u',') << kCommaStride;
+            QTest::newRow((name + ", point").constData()) << m << QChar(u'.');
+            QTest::newRow((name + ", comma").constData()) << m << QChar(u',');
         }
     }
 
@@ -559,7 +566,6 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QChar, separator);
-        QFETCH(int, stride);
         const TModel& m = kModels[model];
         const int index = SchemeIndex(QString::fromUtf8(m.Name));
         QVERIFY2(index >= 0, m.Name);
@@ -602,6 +608,14 @@ private slots:
         for (int c = m.MinCount; c <= m.MaxCount; ++c)
             expectedCounts.insert(c);
         QVERIFY2(counts == expectedCounts, "the packages allow other ring counts");
+        qint64 markings = 0;
+        for (const int count : counts) {
+            qint64 product = 1;
+            for (int r = 0; r < rings; ++r)
+                product *= m.Rings[r].From <= count ? qint64(kinds[r].size()) : 1;
+            markings += product;
+        }
+        const int stride = Stride(markings, separator);
 
         const QString missing = QStringLiteral("Не хватает данных");
         const QString undefined = QStringLiteral("Не определено");
@@ -682,9 +696,9 @@ private slots:
             }
         }
         g_total += checked;
-        qInfo("sweep: %s, separator '%c', ring counts %d to %d: %lld markings checked "
-              "(%lld complete, %lld incomplete; sample stride %d) in %lld ms",
-            m.Name, separator.toLatin1(), m.MinCount, m.MaxCount, checked, complete,
+        qInfo("sweep: %s, separator '%c', ring counts %d to %d: %lld of %lld markings checked "
+              "(%lld complete, %lld incomplete; stride %d) in %lld ms",
+            m.Name, separator.toLatin1(), m.MinCount, m.MaxCount, checked, markings, complete,
             checked - complete, stride, timer.elapsed());
         for (const QString& message : messages)
             qWarning("%s: %s", m.Name, qPrintable(message));
