@@ -2,14 +2,12 @@
 
 #include "Value.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-constexpr int kSignificant = 18;
 
 // Decimal digits of |value| as an integer digit string and the power of ten of its last digit.
 struct Decimal
@@ -18,18 +16,22 @@ struct Decimal
     int lastExponent = 0;
 };
 
+// The shortest decimal that reads back as the same double: the number the value stands for.
+// Its binary error stays out of the rounding, so 15 * 0.01 (stored just below 0.15) rounds as
+// 0.15 does.
 Decimal ToDecimal(double magnitude)
 {
     char buf[64];
-    // "%.17e": one digit, the point, 17 more digits, then the exponent; glibc rounds the binary
-    // value correctly to these 18 digits.
-    std::snprintf(buf, sizeof buf, "%.*e", kSignificant - 1, magnitude);
+    const auto [end, ec]
+        = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     Decimal d;
-    d.digits.push_back(buf[0]);
-    const char* p = buf + 2;
-    for (; *p != 'e'; ++p)
-        d.digits.push_back(*p);
-    d.lastExponent = std::atoi(p + 1) - (kSignificant - 1);
+    const char* p = buf;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.')
+            d.digits.push_back(*p);
+    }
+    const int exponent = p != end ? std::atoi(p + 1) : 0;
+    d.lastExponent = exponent - static_cast<int>(d.digits.size() - 1);
     return d;
 }
 

@@ -26,9 +26,17 @@ private slots:
                                         << "  1,3";
         QTest::newRow("0.125 rounds up") << 0.125 << 5 << 2 << " 0.13"
                                          << " 0,13";
-        // 2.675 is stored as 2.67499999999999982..., which decides at 18 digits.
-        QTest::newRow("2.675 is below the half") << 2.675 << 7 << 2 << "   2.67"
-                                                 << "   2,67";
+        // Stored just below their halves; they round as the decimals they stand for.
+        QTest::newRow("2.675 rounds up") << 2.675 << 7 << 2 << "   2.68"
+                                         << "   2,68";
+        QTest::newRow("15 * 0.01 rounds up") << 15 * 0.01 << 5 << 1 << "  0.2"
+                                             << "  0,2";
+        QTest::newRow("85 * 0.01 rounds up") << 85 * 0.01 << 5 << 1 << "  0.9"
+                                             << "  0,9";
+        QTest::newRow("205 * 0.01 rounds up") << 205 * 0.01 << 5 << 1 << "  2.1"
+                                              << "  2,1";
+        QTest::newRow("just below a half") << 0.1499999999 << 5 << 1 << "  0.1"
+                                           << "  0,1";
         QTest::newRow("carry into a new digit") << 99.95 << 5 << 1 << "100.0"
                                                 << "100,0";
         QTest::newRow("carry from tenths") << 9.96 << 5 << 1 << " 10.0"

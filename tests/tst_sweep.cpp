@@ -180,9 +180,9 @@ qint64 Power10(int exponent)
     return scale;
 }
 
-// Whether `units` (in units of 10^-decimals) lies within half a unit of n × 10^exponent. At an
-// exact half either neighbour is taken: the product is formed in binary floating point, so
-// 15 × 0.01 may land just below 0.15 and 25 × 0.01 exactly on 0.25.
+// Whether `units` (in units of 10^-decimals) is n × 10^exponent rounded half away from zero:
+// an exact half such as 15 × 0.01 = 0.15 must read 0.2, although the product, formed in binary,
+// lands just below 0.15.
 bool WithinHalfUnit(qint64 units, int decimals, qint64 n, int exponent)
 {
     const int shift = exponent + decimals; // the nominal value in units of the last decimal
@@ -190,7 +190,7 @@ bool WithinHalfUnit(qint64 units, int decimals, qint64 n, int exponent)
         return units == n * Power10(shift);
     const qint64 scale = Power10(-shift);
     const qint64 twice = 2 * (units * scale - n);
-    return twice <= scale && -twice <= scale;
+    return twice <= scale && -twice < scale;
 }
 
 // n × 10^exponent written out in full, for messages.
