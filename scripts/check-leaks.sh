@@ -12,6 +12,8 @@ export XDG_RUNTIME_DIR=$runtime
 export ASAN_OPTIONS=detect_leaks=1:exitcode=23
 xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' dbus-run-session -- bash -c '
     build/asan/ui/colormark & pid=$!
-    /usr/bin/python3 scripts/close_window.py "Цветовая маркировка компонентов"
+    if ! /usr/bin/python3 scripts/close_window.py "Цветовая маркировка компонентов"; then
+        kill $pid; exit 1
+    fi
     wait $pid'
 echo "No leaks: the program closed cleanly under LeakSanitizer."

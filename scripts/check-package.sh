@@ -33,7 +33,7 @@ appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 runtime=$(mktemp -d)
 XDG_RUNTIME_DIR=$runtime xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' bash -c '
     /usr/bin/colormark & pid=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         xwininfo -root -tree | grep -q "Цветовая маркировка компонентов" && break
         sleep 0.2
     done

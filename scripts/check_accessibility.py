@@ -37,7 +37,7 @@ def nodes(root):
 
 
 def find_app():
-    for _ in range(100):
+    for _ in range(600):  # a loaded machine may take a while to start it
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == TITLE:
                 return app
@@ -85,7 +85,7 @@ def focus(node):
     time.sleep(0.2)
 
 
-def wait_for(predicate, seconds=3.0):
+def wait_for(predicate, seconds=10.0):
     end = time.time() + seconds
     while time.time() < end:
         if predicate():

@@ -25,15 +25,26 @@ def find(window):
     return None
 
 
-for _ in range(100):
+def close(target):
+    event = protocol.event.ClientMessage(window=target, client_type=WM_PROTOCOLS,
+                                         data=(32, [WM_DELETE, X.CurrentTime, 0, 0, 0]))
+    target.send_event(event)
+    d.flush()
+
+
+# A slow start (a loaded machine, a sanitizer build) may not be ready for the first request:
+# ask again until the window has gone.
+deadline = time.time() + 120
+seen = False
+while time.time() < deadline:
     target = find(root)
-    if target is not None:
-        break
-    time.sleep(0.1)
-else:
-    sys.exit("no window titled " + title)
-time.sleep(1.0)  # let it paint and settle
-event = protocol.event.ClientMessage(window=target, client_type=WM_PROTOCOLS,
-                                     data=(32, [WM_DELETE, X.CurrentTime, 0, 0, 0]))
-target.send_event(event)
-d.flush()
+    if target is None:
+        if seen:
+            sys.exit(0)
+    else:
+        if not seen:
+            time.sleep(1.0)  # let it paint and settle
+        seen = True
+        close(target)
+    time.sleep(1.0)
+sys.exit("the window titled %s did not %s" % (title, "close" if seen else "appear"))
