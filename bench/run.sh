@@ -3,7 +3,8 @@
 # window (offscreen and in a virtual X server), the cost of single user actions in the window
 # and the decoding throughput over every marking. Prints one table. Not part of the tests.
 #
-#   bench/run.sh            RUNS=40 bench/run.sh    (start-up runs per program, default 25)
+#   bench/run.sh               RUNS: start-up runs per program (default 25, at least 20)
+#   RUNS=40 bench/run.sh       COLORMARK_BENCH_BUILD: the build directory (default build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,14 +58,28 @@ start_rows() {
 }
 mark_rows() {
     awk -F'\t' -v where="$1" '
-        $1 == "mark" && $2 == "window" { printf "%-9s %-31s %9.1f\n", where, $3, $4 }'
+        $1 == "mark" {
+            if (!($3 in seen)) { seen[$3] = 1; order[++n] = $3 }
+            ms[$2, $3] = $4
+        }
+        END {
+            text["main"] = "main() entered"; text["catalogue"] = "catalogue built"
+            text["application"] = "QApplication made"; text["shown"] = "window made, show()"
+            text["frame"] = "first frame out"
+            for (i = 1; i <= n; ++i) {
+                m = order[i]
+                printf "%-9s %-31s %9s %9s %7s %9s\n", (i == 1 ? where : ""), text[m], \
+                    cell(ms["window", m]), cell(ms["empty", m]), "", cell(ms["text", m])
+            }
+        }
+        function cell(v) { return v == "" ? "-" : sprintf("%.1f", v) }'
 }
 
 echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  target <= 1.15x"
 start_rows offscreen <<<"$offscreen"
 start_rows Xvfb <<<"$xvfb"
 echo
-echo "WINDOW START-UP STEPS (ms since the process was created, medians)"
+echo "START-UP STEPS (ms since the process was created, medians)"
 mark_rows offscreen <<<"$offscreen"
 mark_rows Xvfb <<<"$xvfb"
 echo
