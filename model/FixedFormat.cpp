@@ -67,12 +67,12 @@ QString FormatFixed(double value, int width, int decimals)
     } else {
         const std::size_t drop = static_cast<std::size_t>(-shift);
         if (drop > d.digits.size()) {
-            d.digits = "0";
+            d.digits.assign(1, '0');
         } else {
             const bool roundUp = d.digits[d.digits.size() - drop] >= '5';
             d.digits.resize(d.digits.size() - drop);
             if (d.digits.empty())
-                d.digits = "0";
+                d.digits.assign(1, '0');
             if (roundUp)
                 Increment(d.digits);
         }

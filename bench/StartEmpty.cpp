@@ -1,0 +1,16 @@
+// The baseline: an empty window of the main window's size, started the same way.
+#include "Clock.h"
+#include "FirstFrame.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    Mark("main");
+    QApplication app(argc, argv);
+    Mark("application");
+    QWidget window;
+    window.setFixedSize(kWindowWidth, kWindowHeight);
+    return ShowUntilFirstFrame(window);
+}

@@ -1,0 +1,40 @@
+// The program's own start-up, up to the first frame of its main window.
+#include "Clock.h"
+#include "Element.h"
+#include "FirstFrame.h"
+#include "MainOrlak.h"
+#include "Value.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    Mark("main");
+    try {
+        BuildElemList();
+    } catch (const EResNotFound& e) {
+        std::fprintf(stderr, "bench_window: %s\n", e.what());
+        FreeElemList();
+        return 1;
+    }
+    Mark("catalogue");
+
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
+        SetDecimalSeparator(SystemDecimalSeparator());
+        Mark("application");
+        TVemto window;
+        if (window.width() != kWindowWidth || window.height() != kWindowHeight) {
+            std::fprintf(stderr, "bench_window: the main window is %dx%d, the empty one %dx%d\n",
+                window.width(), window.height(), kWindowWidth, kWindowHeight);
+            return 1;
+        }
+        rc = ShowUntilFirstFrame(window);
+    }
+    FreeElemList();
+    return rc;
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in their own Release build and runs them all: start-up against an empty
+# window (offscreen and in a virtual X server), the cost of single user actions in the window
+# and the decoding throughput over every marking. Prints one table. Not part of the tests.
+#
+#   bench/run.sh               RUNS: start-up runs per program (default 25, at least 20)
+#   RUNS=40 bench/run.sh       COLORMARK_BENCH_BUILD: the build directory (default build/bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${COLORMARK_BENCH_BUILD:-build/bench}
+runs=${RUNS:-25}
+targets=(bench_launch bench_window bench_empty bench_text bench_actions bench_decode)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOLORMARK_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
+bin=$build/bench
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+programs=(window="$bin/bench_window" empty="$bin/bench_empty" text="$bin/bench_text")
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+offscreen=$(QT_QPA_PLATFORM=offscreen "$bin/bench_launch" "$runs" "${programs[@]}")
+xvfb=$(xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
+    env QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$runs" "${programs[@]}")
+actions=$(QT_QPA_PLATFORM=offscreen "$bin/bench_actions")
+decode=$("$bin/bench_decode")
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+
+echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+    "Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "load average (1, 5, 15 min): before $load_before, after $load_after"
+echo
+
+# Start-up: the window against the empty window, and the text baseline for reference.
+start_rows() {
+    awk -F'\t' -v where="$1" '
+        $1 == "start" { ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; n = $3 }
+        END {
+            t = ms["window"] / ms["empty"]; m = peak["window"] / peak["empty"]
+            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f  %s\n", where, "time to first frame, ms", \
+                ms["window"], ms["empty"], t, ms["text"], (t <= 1.15 ? "met" : "MISSED")
+            printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
+                lo["window"], lo["empty"], "", lo["text"]
+            printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
+                hi["window"], hi["empty"], "", hi["text"]
+            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f  %s\n", "", "peak memory at first frame, MiB", \
+                peak["window"] / 1024, peak["empty"] / 1024, m, peak["text"] / 1024, \
+                (m <= 1.15 ? "met" : "MISSED")
+            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f\n", "", "peak memory whole run, MiB", \
+                whole["window"] / 1024, whole["empty"] / 1024, whole["window"] / whole["empty"], \
+                whole["text"] / 1024
+        }'
+}
+mark_rows() {
+    awk -F'\t' -v where="$1" '
+        $1 == "mark" {
+            if (!($3 in seen)) { seen[$3] = 1; order[++n] = $3 }
+            ms[$2, $3] = $4
+        }
+        END {
+            text["main"] = "main() entered"; text["catalogue"] = "catalogue built"
+            text["application"] = "QApplication made"; text["shown"] = "window made, show()"
+            text["frame"] = "first frame out"
+            for (i = 1; i <= n; ++i) {
+                m = order[i]
+                printf "%-9s %-31s %9s %9s %7s %9s\n", (i == 1 ? where : ""), text[m], \
+                    cell(ms["window", m]), cell(ms["empty", m]), "", cell(ms["text", m])
+            }
+        }
+        function cell(v) { return v == "" ? "-" : sprintf("%.1f", v) }'
+}
+
+echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  target <= 1.15x"
+start_rows offscreen <<<"$offscreen"
+start_rows Xvfb <<<"$xvfb"
+echo
+echo "START-UP STEPS (ms since the process was created, medians)"
+mark_rows offscreen <<<"$offscreen"
+mark_rows Xvfb <<<"$xvfb"
+echo
+echo "USER ACTION (offscreen)   repetitions  handler us  with repaint us  p90 us  target"
+awk -F'\t' '{
+    target = ""
+    if ($1 == "colour pick") target = ($4 < 1000 ? "met (< 1 ms)" : "MISSED (< 1 ms)")
+    if ($1 == "scheme switch") target = ($4 < 5000 ? "met (< 5 ms)" : "MISSED (< 5 ms)")
+    printf "%-25s %11d %11.1f %15.1f %7.1f  %s\n", $1, $2, $3, $4, $5, target
+}' <<<"$actions"
+echo
+echo "DECODING SWEEP (Release)  markings  complete  sweeps  median s  markings/s  target >= 1e6"
+awk -F'\t' '{ printf "%-25s %8d %9d %7d %9.3f %11.0f  %s\n", "every scheme/count/colour", \
+    $1, $2, $3, $4, $5, ($5 >= 1e6 ? "met" : "MISSED") }' <<<"$decode"
