@@ -8,8 +8,9 @@ EResNotFound::EResNotFound(const QString& name)
 
 void TBody::LoadPicture(const QString& name)
 {
-    QImage picture(QStringLiteral(":/packages/%1.bmp").arg(name));
-    if (picture.isNull())
+    // Naming the format spares probing every image plugin (and loading them) on the first read.
+    QImage picture;
+    if (!picture.load(QStringLiteral(":/packages/%1.bmp").arg(name), "BMP"))
         throw EResNotFound(name);
     Picture = std::move(picture);
 }

@@ -23,6 +23,9 @@ protected:
 
 private:
     QImage FPicture;
-    QImage FShown; // FPicture with the background keyed out
+    // The ground reaching the edge, found once per picture: painting only ever fills closed
+    // areas inside the outline, so it never changes.
+    QList<bool> FGround;
+    QImage FShown; // FPicture with the ground keyed out
     bool FShownValid = false;
 };
