@@ -4,7 +4,11 @@
 #include "ResUtil.h"
 
 #include <QList>
+#include <QPoint>
+#include <QSize>
 #include <QStringList>
+#include <QTest>
+#include <optional>
 
 using Sel = QList<int>;
 
@@ -51,4 +55,131 @@ inline QString VisibleRings(int index)
     for (int i = 0; i < scheme.Rings.Count(); ++i)
         out += scheme.Rings[i]->Visible ? u'1' : u'0';
     return out;
+}
+
+// The shared checks of the scheme tests. Each runs on the current row of a QTest data table and
+// reads its columns by name; a column that a table leaves out because every row of the scheme
+// has the same value is given as `fixed` instead.
+
+// The row's value of `column`, or `fixed` when that is given.
+template <typename T> T RowOr(const char* column, const std::optional<T>& fixed = std::nullopt)
+{
+    if (fixed)
+        return *fixed;
+    return *static_cast<T*>(QTest::qData(column, qMetaTypeId<T>()));
+}
+
+// Columns ring, caption, prefix, suffix, entries: scheme `index` has `ringCount` rings and ring
+// `ring` carries the caption, prefix, suffix and entries of the row.
+inline void CheckRing(int index, int ringCount, const std::optional<QString>& prefix = {})
+{
+    QFETCH(int, ring);
+    QFETCH(QString, caption);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, entries);
+    const TElement& scheme = *(*ElemList)[index];
+    QCOMPARE(scheme.Rings.Count(), ringCount);
+    const TColList& r = *scheme.Rings[ring];
+    QCOMPARE(r.Caption, caption);
+    QCOMPARE(r.Prefix, RowOr<QString>("prefix", prefix));
+    QCOMPARE(r.Suffix, suffix);
+    QCOMPARE(Entries(r), entries);
+}
+
+// Columns separator, ring, entry, text: with that decimal separator, the entry of the ring reads
+// as the text.
+inline void CheckValueText(int index, const std::optional<QChar>& separator = {})
+{
+    QFETCH(int, ring);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    SetDecimalSeparator(RowOr<QChar>("separator", separator));
+    QCOMPARE((*ElemList)[index]->Rings[ring]->ValueText(entry), text);
+}
+
+// A package: its picture size, the fewest rings it shows, the body pixel and the fill points.
+inline void CheckBody(
+    const TBody& b, QSize size, int minRings, QPoint base, const QList<QPoint>& points)
+{
+    QCOMPARE(b.Picture.size(), size);
+    QCOMPARE(b.MinRings, minRings);
+    QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
+    QList<QPoint> actual;
+    for (int i = 0; i < b.Count(); ++i)
+        actual << QPoint(b[i]->X, b[i]->Y);
+    QCOMPARE(actual, points);
+}
+
+// What every package of a scheme shares, for tables without that column.
+struct SameForEveryBody
+{
+    std::optional<QSize> size {};
+    std::optional<int> minRings {};
+    std::optional<QPoint> base {};
+};
+
+// Columns body, size, minRings, base, points: package `body` of scheme `index` is as the row says.
+inline void CheckPackage(int index, const SameForEveryBody& fixed = {})
+{
+    QFETCH(int, body);
+    QFETCH(QList<QPoint>, points);
+    CheckBody(*(*ElemList)[index]->Bodys[body], RowOr<QSize>("size", fixed.size),
+        RowOr<int>("minRings", fixed.minRings), RowOr<QPoint>("base", fixed.base), points);
+}
+
+// Columns count, stored, visible: the ring-count handler of scheme `index`, given the row's
+// count, stores `stored` and shows the rings flagged 1 in `visible`. It starts from the opposite
+// state: the count it stored last is the other end of `fewest`..`most`, and every visible flag is
+// the reverse of the expected one, so that the handler has to set each of them.
+inline void CheckRingCount(int index, int fewest, int most)
+{
+    QFETCH(int, count);
+    QFETCH(int, stored);
+    QFETCH(QString, visible);
+    TElement& scheme = *(*ElemList)[index];
+    QCOMPARE(scheme.Rings.Count(), visible.size());
+    scheme.OnRings(index, static_cast<quint8>(stored == fewest ? most : fewest));
+    for (int r = 0; r < scheme.Rings.Count(); ++r)
+        scheme.Rings[r]->Visible = visible[r] == u'0';
+    scheme.OnRings(index, static_cast<quint8>(count));
+    QCOMPARE(int(scheme.RingCount), stored);
+    QCOMPARE(VisibleRings(index), visible);
+}
+
+// Column count: for a scheme whose rings always all take part, the handler keeps the count at 0
+// and shows `visible`, whatever count it is given.
+inline void CheckFixedRings(int index, const QString& visible)
+{
+    QFETCH(int, count);
+    TElement& scheme = *(*ElemList)[index];
+    scheme.OnRings(index, static_cast<quint8>(count));
+    QCOMPARE(int(scheme.RingCount), 0);
+    QCOMPARE(VisibleRings(index), visible);
+}
+
+// The handler of such a scheme leaves a stored count and a hidden ring as it finds them; the
+// scheme is put back as built afterwards.
+inline void CheckHandlerLeavesStateAlone(
+    int index, int storedCount, int hiddenRing, int asked, const QString& visible)
+{
+    TElement& scheme = *(*ElemList)[index];
+    scheme.RingCount = static_cast<quint8>(storedCount);
+    scheme.Rings[hiddenRing]->Visible = false;
+    scheme.OnRings(index, static_cast<quint8>(asked));
+    const int stored = scheme.RingCount;
+    const QString actual = VisibleRings(index);
+    scheme.RingCount = 0;
+    scheme.Rings[hiddenRing]->Visible = true;
+    QCOMPARE(stored, storedCount);
+    QCOMPARE(actual, visible);
+}
+
+// Columns separator, count, sel, text: with that decimal separator, the decoder of scheme
+// `index` reads the selections, after the handler has been given the count, as the text.
+inline void CheckDecode(int index, const std::optional<int>& count = {})
+{
+    QFETCH(Sel, sel);
+    QFETCH(QString, text);
+    SetDecimalSeparator(RowOr<QChar>("separator"));
+    QCOMPARE(Decode(index, RowOr<int>("count", count), sel), text);
 }

@@ -115,21 +115,7 @@ private slots:
                                         "Розовый I:35"};
     }
 
-    void rings()
-    {
-        QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, prefix);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Rings.Count(), 4);
-        const TColList& r = *scheme.Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, prefix);
-        QCOMPARE(r.Suffix, suffix);
-        QCOMPARE(Entries(r), entries);
-    }
+    void rings() { CheckRing(Scheme(), 4); }
 
     void valueText_data()
     {
@@ -145,15 +131,7 @@ private slots:
         QTest::newRow("empty entry") << QChar(u'.') << 3 << 0 << "Не определено";
     }
 
-    void valueText()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, ring);
-        QFETCH(int, entry);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
-    }
+    void valueText() { CheckValueText(Scheme()); }
 
     void packages_data()
     {
@@ -165,20 +143,7 @@ private slots:
             << 1 << 4 << QList<QPoint> {{60, 50}, {100, 50}, {115, 66}, {130, 50}};
     }
 
-    void packages()
-    {
-        QFETCH(int, body);
-        QFETCH(int, minRings);
-        QFETCH(QList<QPoint>, points);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
-        QCOMPARE(b.Picture.size(), QSize(230, 100));
-        QCOMPARE(b.MinRings, minRings);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), QPoint(1, 1));
-        QList<QPoint> actual;
-        for (int i = 0; i < b.Count(); ++i)
-            actual << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(actual, points);
-    }
+    void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .base = QPoint(1, 1)}); }
 
     // The extents of the grey ground around the body pixel and of each bead area; every bead
     // area is bordered by the outline alone, never by a lead or by the ground.
@@ -238,20 +203,7 @@ private slots:
         QTest::newRow("7") << 7 << 4 << "1111";
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        QFETCH(int, stored);
-        QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        // Start from the opposite state so that every flag has to be set.
-        scheme.OnRings(Scheme(), visible == QLatin1String("1110") ? 4 : 3);
-        for (int r = 0; r < 3; ++r)
-            scheme.Rings[r]->Visible = false;
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), stored);
-        QCOMPARE(VisibleRings(Scheme()), visible);
-    }
+    void ringCount() { CheckRingCount(Scheme(), 3, 4); }
 
     // The handler serves two schemes and must change only the one whose index it is given.
     void ringCountActsOnTheIndexGiven_data()
@@ -343,15 +295,7 @@ private slots:
             << point << 4 << Sel {1, 1, 1, 8, 0, 0} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, count);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), count, sel), text);
-    }
+    void decode() { CheckDecode(Scheme()); }
 };
 
 QTEST_GUILESS_MAIN(TestCap1)

@@ -108,20 +108,7 @@ private slots:
                                       "Фиолетовый S:N750", "Серый S:Y5R", "Белый S:SL"};
     }
 
-    void rings()
-    {
-        QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Rings.Count(), 6);
-        const TColList& r = *scheme.Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, QString());
-        QCOMPARE(r.Suffix, suffix);
-        QCOMPARE(Entries(r), entries);
-    }
+    void rings() { CheckRing(Scheme(), 6, QString()); }
 
     void valueTexts_data()
     {
@@ -141,15 +128,7 @@ private slots:
         QTest::newRow("no group") << point << 5 << 0 << "Не определено";
     }
 
-    void valueTexts()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, ring);
-        QFETCH(int, entry);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
-    }
+    void valueTexts() { CheckValueText(Scheme()); }
 
     void packages_data()
     {
@@ -173,22 +152,7 @@ private slots:
                                       {140, 24}, {170, 24}};
     }
 
-    void packages()
-    {
-        QFETCH(int, body);
-        QFETCH(QSize, size);
-        QFETCH(int, minRings);
-        QFETCH(QPoint, base);
-        QFETCH(QList<QPoint>, points);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
-        QCOMPARE(b.Picture.size(), size);
-        QCOMPARE(b.MinRings, minRings);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
-        QList<QPoint> actual;
-        for (int i = 0; i < b.Count(); ++i)
-            actual << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(actual, points);
-    }
+    void packages() { CheckPackage(Scheme()); }
 
     // The area of the body pixel and of each fill point spans exactly its place on the package.
     void pictureAreas_data()
@@ -257,20 +221,7 @@ private slots:
         QTest::newRow("255") << 255 << 6 << "111111";
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        QFETCH(int, stored);
-        QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        // Start from the opposite state so that every flag has to be set.
-        scheme.OnRings(Scheme(), visible == QLatin1String("110100") ? 6 : 3);
-        for (int r = 0; r < 6; ++r)
-            scheme.Rings[r]->Visible = visible[r] == u'0';
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), stored);
-        QCOMPARE(VisibleRings(Scheme()), visible);
-    }
+    void ringCount() { CheckRingCount(Scheme(), 3, 6); }
 
     // The empty handler leaves the count and every flag as it finds them.
     void ringsNone_data()
@@ -400,15 +351,7 @@ private slots:
             << point << 3 << Sel {1, 1, 0, 12, 0, 0} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, count);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), count, sel), text);
-    }
+    void decode() { CheckDecode(Scheme()); }
 };
 
 QTEST_GUILESS_MAIN(TestCap2)

@@ -82,17 +82,12 @@ private slots:
 
     void rings()
     {
+        CheckRing(Scheme(), 4);
+        if (QTest::currentTestFailed())
+            return;
+        // Every ring always takes part.
         QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, prefix);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TColList& r = *(*ElemList)[Scheme()]->Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, prefix);
-        QCOMPARE(r.Suffix, suffix);
-        QVERIFY(r.Visible);
-        QCOMPARE(Entries(r), entries);
+        QVERIFY((*ElemList)[Scheme()]->Rings[ring]->Visible);
     }
 
     void valueText_data()
@@ -112,15 +107,7 @@ private slots:
         QTest::newRow("empty entry") << point << 3 << 0 << "Не определено";
     }
 
-    void valueText()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, ring);
-        QFETCH(int, entry);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
-    }
+    void valueText() { CheckValueText(Scheme()); }
 
     void packages_data()
     {
@@ -135,20 +122,7 @@ private slots:
             << 2 << QPoint(65, 50) << QList<QPoint> {{75, 60}, {74, 40}, {90, 25}, {115, 25}};
     }
 
-    void packages()
-    {
-        QFETCH(int, body);
-        QFETCH(QPoint, base);
-        QFETCH(QList<QPoint>, points);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
-        QCOMPARE(b.Picture.size(), QSize(230, 100));
-        QCOMPARE(b.MinRings, 4);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
-        QList<QPoint> actual;
-        for (int i = 0; i < b.Count(); ++i)
-            actual << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(actual, points);
-    }
+    void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .minRings = 4}); }
 
     void theory()
     {
@@ -168,27 +142,12 @@ private slots:
         QTest::newRow("7") << 7;
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), 0);
-        QCOMPARE(VisibleRings(Scheme()), QStringLiteral("1111"));
-    }
+    void ringCount() { CheckFixedRings(Scheme(), QStringLiteral("1111")); }
 
     void ringCountLeavesStateAlone()
     {
-        TElement& scheme = *(*ElemList)[Scheme()];
-        scheme.RingCount = 3;
-        scheme.Rings[2]->Visible = false;
-        scheme.OnRings(Scheme(), 4);
-        const int stored = scheme.RingCount;
-        const QString visible = VisibleRings(Scheme());
-        scheme.RingCount = 0;
-        scheme.Rings[2]->Visible = true;
-        QCOMPARE(stored, 3);
-        QCOMPARE(visible, QStringLiteral("1101"));
+        // Stored count 3 and ring 2 hidden stay when the handler is asked for 4 rings.
+        CheckHandlerLeavesStateAlone(Scheme(), 3, 2, 4, QStringLiteral("1101"));
     }
 
     void decode_data()
@@ -257,15 +216,7 @@ private slots:
             << point << 4 << Sel {5, 4, 1, 12, 0, 0} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, count);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), count, sel), text);
-    }
+    void decode() { CheckDecode(Scheme()); }
 };
 
 QTEST_GUILESS_MAIN(TestCap3)

@@ -104,17 +104,12 @@ private slots:
 
     void rings()
     {
+        CheckRing(Scheme(), 5);
+        if (QTest::currentTestFailed())
+            return;
+        // Every ring always takes part.
         QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, prefix);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TColList& r = *(*ElemList)[Scheme()]->Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, prefix);
-        QCOMPARE(r.Suffix, suffix);
-        QVERIFY(r.Visible);
-        QCOMPARE(Entries(r), entries);
+        QVERIFY((*ElemList)[Scheme()]->Rings[ring]->Visible);
     }
 
     void valueText_data()
@@ -132,13 +127,7 @@ private slots:
         QTest::newRow("empty entry") << 3 << 0 << "Не определено";
     }
 
-    void valueText()
-    {
-        QFETCH(int, ring);
-        QFETCH(int, entry);
-        QFETCH(QString, text);
-        QCOMPARE((*ElemList)[Scheme()]->Rings[ring]->ValueText(entry), text);
-    }
+    void valueText() { CheckValueText(Scheme(), u'.'); }
 
     void packages_data()
     {
@@ -153,20 +142,7 @@ private slots:
             << QList<QPoint> {{65, 50}, {80, 50}, {95, 50}, {110, 50}, {125, 50}};
     }
 
-    void packages()
-    {
-        QFETCH(int, body);
-        QFETCH(QPoint, base);
-        QFETCH(QList<QPoint>, points);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
-        QCOMPARE(b.Picture.size(), QSize(230, 100));
-        QCOMPARE(b.MinRings, 5);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
-        QList<QPoint> actual;
-        for (int i = 0; i < b.Count(); ++i)
-            actual << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(actual, points);
-    }
+    void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .minRings = 5}); }
 
     void theory()
     {
@@ -187,27 +163,12 @@ private slots:
         QTest::newRow("7") << 7;
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), 0);
-        QCOMPARE(VisibleRings(Scheme()), QStringLiteral("11111"));
-    }
+    void ringCount() { CheckFixedRings(Scheme(), QStringLiteral("11111")); }
 
     void ringCountLeavesStateAlone()
     {
-        TElement& scheme = *(*ElemList)[Scheme()];
-        scheme.RingCount = 6;
-        scheme.Rings[0]->Visible = false;
-        scheme.OnRings(Scheme(), 5);
-        const int stored = scheme.RingCount;
-        const QString visible = VisibleRings(Scheme());
-        scheme.RingCount = 0;
-        scheme.Rings[0]->Visible = true;
-        QCOMPARE(stored, 6);
-        QCOMPARE(visible, QStringLiteral("01111"));
+        // Stored count 6 and ring 0 hidden stay when the handler is asked for 5 rings.
+        CheckHandlerLeavesStateAlone(Scheme(), 6, 0, 5, QStringLiteral("01111"));
     }
 
     // All 5 x 6 x 3 complete choices of the combination bands: exactly the listed eighteen are
@@ -286,14 +247,7 @@ private slots:
             << point << Sel {1, 1, 4, 1, 1, 0} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), 5, sel), text);
-    }
+    void decode() { CheckDecode(Scheme(), 5); }
 };
 
 QTEST_GUILESS_MAIN(TestCapFilm)

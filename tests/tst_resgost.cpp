@@ -65,21 +65,7 @@ private slots:
                    "Желтый I:25", "Голубой I:10", "Фиолетовый I:5", "Серый I:1"};
     }
 
-    void rings()
-    {
-        QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, prefix);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Rings.Count(), 6);
-        const TColList& r = *scheme.Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, prefix);
-        QCOMPARE(r.Suffix, suffix);
-        QCOMPARE(Entries(r), entries);
-    }
+    void rings() { CheckRing(Scheme(), 6); }
 
     void packages_data()
     {
@@ -98,22 +84,7 @@ private slots:
             << QList<QPoint> {{40, 24}, {60, 24}, {80, 24}, {100, 24}, {120, 24}};
     }
 
-    void packages()
-    {
-        QFETCH(int, body);
-        QFETCH(QSize, size);
-        QFETCH(int, minRings);
-        QFETCH(QPoint, base);
-        QFETCH(QList<QPoint>, points);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
-        QCOMPARE(b.Picture.size(), size);
-        QCOMPARE(b.MinRings, minRings);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), base);
-        QList<QPoint> actual;
-        for (int i = 0; i < b.Count(); ++i)
-            actual << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(actual, points);
-    }
+    void packages() { CheckPackage(Scheme()); }
 
     void theory()
     {
@@ -137,18 +108,7 @@ private slots:
         QTest::newRow("7") << 7 << 6 << "111111";
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        QFETCH(int, stored);
-        QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        // Start from the opposite state so that every flag has to be set.
-        scheme.OnRings(Scheme(), visible == QLatin1String("110100") ? 6 : 3);
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), stored);
-        QCOMPARE(VisibleRings(Scheme()), visible);
-    }
+    void ringCount() { CheckRingCount(Scheme(), 3, 6); }
 
     void decode_data()
     {
@@ -222,15 +182,7 @@ private slots:
             << point << 3 << Sel {10, 1, 0, 6, 0, 0} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, count);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), count, sel), text);
-    }
+    void decode() { CheckDecode(Scheme()); }
 };
 
 QTEST_GUILESS_MAIN(TestResGost)

@@ -114,21 +114,7 @@ private slots:
                                         "Белый S:Резистор-предохранитель"};
     }
 
-    void rings()
-    {
-        QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, prefix);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Rings.Count(), 5);
-        const TColList& r = *scheme.Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, prefix);
-        QCOMPARE(r.Suffix, suffix);
-        QCOMPARE(Entries(r), entries);
-    }
+    void rings() { CheckRing(Scheme(), 5); }
 
     void package()
     {
@@ -137,13 +123,8 @@ private slots:
         QCOMPARE(scheme.MinRings(), 4);
         QCOMPARE(scheme.MaxRings(), 5);
         const TBody& b = *scheme.Bodys[0];
-        QCOMPARE(b.Picture.size(), QSize(230, 50));
-        QCOMPARE(b.MinRings, 4);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), QPoint(45, 24));
-        QList<QPoint> points;
-        for (int i = 0; i < b.Count(); ++i)
-            points << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(points, (QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {170, 24}}));
+        CheckBody(b, QSize(230, 50), 4, QPoint(45, 24),
+            QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {170, 24}});
     }
 
     // The body area and the five band areas of the picture have fixed extents, and the
@@ -199,18 +180,7 @@ private slots:
         QTest::newRow("7") << 7 << 5 << "11111";
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        QFETCH(int, stored);
-        QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        // Start from the opposite state so that every flag has to be set.
-        scheme.OnRings(Scheme(), visible == QLatin1String("11101") ? 5 : 4);
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), stored);
-        QCOMPARE(VisibleRings(Scheme()), visible);
-    }
+    void ringCount() { CheckRingCount(Scheme(), 4, 5); }
 
     void decode_data()
     {
@@ -295,15 +265,7 @@ private slots:
         QTest::newRow("4: no selections") << point << 4 << Sel {} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, count);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), count, sel), text);
-    }
+    void decode() { CheckDecode(Scheme()); }
 };
 
 QTEST_GUILESS_MAIN(TestResPanasonic)

@@ -83,21 +83,7 @@ private slots:
                    empty, "Коричневый I:100", "Красный I:50", "Оранжевый I:15", "Желтый I:25"};
     }
 
-    void rings()
-    {
-        QFETCH(int, ring);
-        QFETCH(QString, caption);
-        QFETCH(QString, prefix);
-        QFETCH(QString, suffix);
-        QFETCH(QStringList, entries);
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Rings.Count(), 6);
-        const TColList& r = *scheme.Rings[ring];
-        QCOMPARE(r.Caption, caption);
-        QCOMPARE(r.Prefix, prefix);
-        QCOMPARE(r.Suffix, suffix);
-        QCOMPARE(Entries(r), entries);
-    }
+    void rings() { CheckRing(Scheme(), 6); }
 
     void package()
     {
@@ -106,14 +92,8 @@ private slots:
         QCOMPARE(scheme.MinRings(), 4);
         QCOMPARE(scheme.MaxRings(), 6);
         const TBody& b = *scheme.Bodys[0];
-        QCOMPARE(b.Picture.size(), QSize(230, 50));
-        QCOMPARE(b.MinRings, 4);
-        QCOMPARE(QPoint(b.BaseX, b.BaseY), QPoint(45, 24));
-        QList<QPoint> points;
-        for (int i = 0; i < b.Count(); ++i)
-            points << QPoint(b[i]->X, b[i]->Y);
-        QCOMPARE(points,
-            (QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}}));
+        CheckBody(b, QSize(230, 50), 4, QPoint(45, 24),
+            QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}});
         // The same picture as the long package of the GOST scheme.
         const TElement& gost
             = *(*ElemList)[SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC"))];
@@ -144,18 +124,7 @@ private slots:
         QTest::newRow("7") << 7 << 6 << "111111";
     }
 
-    void ringCount()
-    {
-        QFETCH(int, count);
-        QFETCH(int, stored);
-        QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        // Start from the opposite state so that every flag has to be set.
-        scheme.OnRings(Scheme(), visible == QLatin1String("110110") ? 6 : 4);
-        scheme.OnRings(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), stored);
-        QCOMPARE(VisibleRings(Scheme()), visible);
-    }
+    void ringCount() { CheckRingCount(Scheme(), 4, 6); }
 
     void decode_data()
     {
@@ -244,15 +213,7 @@ private slots:
             << point << 6 << Sel {2, 3, 1, 5, 3} << missing;
     }
 
-    void decode()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(int, count);
-        QFETCH(Sel, sel);
-        QFETCH(QString, text);
-        SetDecimalSeparator(separator);
-        QCOMPARE(Decode(Scheme(), count, sel), text);
-    }
+    void decode() { CheckDecode(Scheme()); }
 };
 
 QTEST_GUILESS_MAIN(TestResPhilips)
