@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -30,7 +29,13 @@ Decimal ToDecimal(double magnitude)
         if (*p != '.')
             d.digits.push_back(*p);
     }
-    const int exponent = p != end ? std::atoi(p + 1) : 0;
+    int exponent = 0;
+    if (p != end) {
+        const char* from = p + 1;
+        if (*from == '+')
+            ++from; // from_chars takes a minus sign only
+        std::from_chars(from, end, exponent);
+    }
     d.lastExponent = exponent - static_cast<int>(d.digits.size() - 1);
     return d;
 }
