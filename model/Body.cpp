@@ -1,17 +1,66 @@
 #include "Body.h"
 
+#include <QFile>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 EResNotFound::EResNotFound(const QString& name)
     : std::runtime_error(QStringLiteral("Resource %1 not found").arg(name).toStdString())
 { }
 
+// Qt's own reader loads every image plugin it has on its first use, a noticeable part of the
+// start-up; these files need none of them.
+QImage ReadBitmap8(const QByteArray& bytes)
+{
+    constexpr qsizetype kHeaders = 54; // file header and the smallest info header
+    if (bytes.size() < kHeaders || !bytes.startsWith("BM"))
+        return {};
+    const char* data = bytes.constData();
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(data + 10);
+    const quint32 infoSize = qFromLittleEndian<quint32>(data + 14);
+    const qint32 width = qFromLittleEndian<qint32>(data + 18);
+    const qint32 height = qFromLittleEndian<qint32>(data + 22); // negative: rows top-down
+    const quint16 bits = qFromLittleEndian<quint16>(data + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(data + 30);
+    quint32 colours = qFromLittleEndian<quint32>(data + 46);
+    if (infoSize < 40 || bits != 8 || compression != 0 || width <= 0 || width > 0x4000
+        || height == 0 || height > 0x4000 || height < -0x4000)
+        return {};
+    if (colours == 0 || colours > 256)
+        colours = 256;
+    const qsizetype tableAt = 14 + qsizetype(infoSize);
+    const int rows = height > 0 ? height : -height;
+    const qsizetype stride = (qsizetype(width) + 3) & ~qsizetype(3);
+    if (tableAt + 4 * qsizetype(colours) > bytes.size()
+        || qsizetype(pixelsAt) + stride * rows > bytes.size())
+        return {};
+
+    QList<QRgb> table(colours);
+    for (quint32 i = 0; i < colours; ++i) {
+        const auto* bgr = reinterpret_cast<const uchar*>(data + tableAt + 4 * qsizetype(i));
+        table[i] = qRgb(bgr[2], bgr[1], bgr[0]);
+    }
+    table.resize(256, qRgb(0, 0, 0)); // every byte value names a colour
+
+    QImage image(width, rows, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    for (int y = 0; y < rows; ++y) {
+        const int stored = height > 0 ? rows - 1 - y : y;
+        std::memcpy(image.scanLine(y), data + pixelsAt + stride * stored, std::size_t(width));
+    }
+    return image;
+}
+
 void TBody::LoadPicture(const QString& name)
 {
-    // Naming the format spares probing every image plugin (and loading them) on the first read.
-    QImage picture;
-    if (!picture.load(QStringLiteral(":/packages/%1.bmp").arg(name), "BMP"))
+    QFile file(QStringLiteral(":/packages/%1.bmp").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
         throw EResNotFound(name);
+    QImage picture = ReadBitmap8(file.readAll());
+    if (picture.isNull())
+        throw std::runtime_error(
+            QStringLiteral("Picture %1 is not an 8-bit bitmap").arg(name).toStdString());
     Picture = std::move(picture);
 }
 

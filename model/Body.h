@@ -26,6 +26,10 @@ public:
     explicit EResNotFound(const QString& name);
 };
 
+// An uncompressed 8-bit Windows bitmap (the format the pictures are stored in) as an indexed
+// image with 256 colours; null for anything else.
+QImage ReadBitmap8(const QByteArray& bytes);
+
 // A package outline: its picture, the pixel that shows the bare body and one fill point per
 // ring position drawn on it, in ring order.
 class TBody : public TObjectList<TRPoint>

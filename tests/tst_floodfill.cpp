@@ -1,5 +1,6 @@
 #include "ResUtil.h"
 
+#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -162,6 +163,44 @@ private slots:
         QCOMPARE(image.format(), QImage::Format_RGB32);
         QCOMPARE(Count(image, 0xFFC8B4FA), 15);
         QCOMPARE(image.pixel(0, 0) | 0xFF000000u, kWall);
+    }
+
+    void bitmapReader_data()
+    {
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("8-bit, rows padded") << 256 << 5 << true;
+        QTest::newRow("8-bit, no padding") << 256 << 8 << true;
+        QTest::newRow("4-bit is not read") << 16 << 5 << false;
+    }
+
+    // Against Qt's own writer: the same pixels, colours and size come back.
+    void bitmapReader()
+    {
+        QFETCH(int, colours);
+        QFETCH(int, width);
+        QFETCH(bool, readable);
+        QImage image(width, 3, QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int i = 0; i < colours; ++i)
+            table << qRgb(i, 255 - i, (i * 7) % 256);
+        image.setColorTable(table);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, uint((x + 3 * y) % colours));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "BMP"));
+        const QImage read = ReadBitmap8(bytes);
+        QCOMPARE(!read.isNull(), readable);
+        if (readable) {
+            QCOMPARE(read, image);
+            QCOMPARE(read.colorCount(), 256);
+        }
+        QVERIFY(ReadBitmap8(bytes.left(bytes.size() - 1)).isNull()); // cut short
     }
 
     void missingPictureNamesItself()

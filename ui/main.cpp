@@ -4,12 +4,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char* argv[])
 {
     try {
         BuildElemList();
-    } catch (const EResNotFound& e) {
+    } catch (const std::exception& e) { // a package picture missing or unreadable
         std::fprintf(stderr, "colormark: %s\n", e.what());
         FreeElemList();
         return 1;
