@@ -3,7 +3,7 @@
 # does, and fails if LeakSanitizer finds memory the program lost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh python3-xlib
+scripts/install-deps.sh python3-xlib dbus
 cmake --preset asan
 cmake --build --preset asan
 runtime=$(mktemp -d)
