@@ -138,7 +138,15 @@ private slots:
         QCOMPARE(Vemto, window.get());
         QCOMPARE(window->windowTitle(), QStringLiteral("Цветовая маркировка компонентов"));
         QCOMPARE(window->pos(), QPoint(171, 112));
-        QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
+        // Each title-bar size is drawn from its own image, not scaled from another.
+        const QIcon icon = window->windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize> {{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+        for (const QSize& size : icon.availableSizes()) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        }
         QCOMPARE(window->size(), QSize(608, 217));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -383,6 +391,18 @@ private slots:
         QTest::mouseClick(check, Qt::LeftButton);
         QTest::mouseClick(check, Qt::LeftButton);
         QCOMPARE(memo->geometry(), first);
+
+        // The text follows the scheme, whether it is picked while the panel is shown or hidden.
+        auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
+        QVERIFY(memo->isVisible());
+        Pick(cbVar, 7);
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[7]->Theory);
+        QTest::mouseClick(check, Qt::LeftButton);
+        Pick(cbVar, 5);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[5]->Theory);
+        QVERIFY((*ElemList)[5]->Theory != (*ElemList)[7]->Theory);
     }
 
     // The picture sits centred in its control; its ground lets the window show through, but a

@@ -31,8 +31,10 @@ void TImage::SetPicture(const QImage& picture)
         }
         FGround.resize(qsizetype(w) * h);
         for (int y = 0; y < h; ++y) {
+            const auto* was = reinterpret_cast<const QRgb*>(FPicture.constScanLine(y));
+            const auto* now = reinterpret_cast<const QRgb*>(marked.constScanLine(y));
             for (int x = 0; x < w; ++x)
-                FGround[qsizetype(y) * w + x] = marked.pixel(x, y) != FPicture.pixel(x, y);
+                FGround[qsizetype(y) * w + x] = now[x] != was[x];
         }
     }
     FShownValid = false;

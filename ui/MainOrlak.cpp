@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QShowEvent>
 
 TVemto* Vemto = nullptr;
@@ -75,25 +74,20 @@ void TVemto::FormShow()
 
 void TVemto::FindRingControls()
 {
+    // The rows are the window's own children named "cb0".."cb5", "ud0".."ud5", "lb0".."lb5".
     RingCtl = {};
-    for (QWidget* w : findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        for (int n = 0; n < 6; ++n) {
-            const QString digit = QString::number(n);
-            TRingRow& row = RingCtl[static_cast<std::size_t>(n)];
-            if (name == QLatin1String("cb") + digit) {
-                row.cb = qobject_cast<QComboBox*>(w);
-                break;
-            }
-            if (name == QLatin1String("ud") + digit) {
-                row.ud = qobject_cast<TUpDown*>(w);
-                break;
-            }
-            if (name == QLatin1String("lb") + digit) {
-                row.lb = qobject_cast<QLabel*>(w);
-                break;
-            }
-        }
+    for (QObject* child : children()) {
+        const QString name = child->objectName();
+        if (name.size() != 3 || name[2] < QLatin1Char('0') || name[2] > QLatin1Char('5'))
+            continue;
+        TRingRow& row = RingCtl[static_cast<std::size_t>(name[2].unicode() - u'0')];
+        const QStringView prefix = QStringView(name).first(2);
+        if (prefix == u"cb")
+            row.cb = qobject_cast<QComboBox*>(child);
+        else if (prefix == u"ud")
+            row.ud = qobject_cast<TUpDown*>(child);
+        else if (prefix == u"lb")
+            row.lb = qobject_cast<QLabel*>(child);
     }
 }
 
@@ -144,7 +138,7 @@ void TVemto::SchemeChanged()
     Control<QLabel>("lbBodyC")->setText(
         QStringLiteral("Вариантов корпусов: ") + QString::number(scheme.LastBody() + 1));
 
-    Control<QPlainTextEdit>("memTheory")->setPlainText(scheme.Theory.join(QLatin1Char('\n')));
+    ShowTheory();
 
     BodyChanged();
 }

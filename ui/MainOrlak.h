@@ -48,6 +48,8 @@ private:
     void ApplyRingCount();
     void ShowRingCount();
     void PaintRings();
+    // The theory panel's text for the current scheme, while the panel is shown.
+    void ShowTheory();
 
     void cbVarChange(QObject* Sender);
     void cbiChange(QObject* Sender);

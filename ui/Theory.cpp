@@ -1,6 +1,7 @@
 // The theory panel, shown in place of the ring rows and the picture.
 #include "MainOrlak.h"
 
+#include "Element.h"
 #include "Image.h"
 #include "UpDown.h"
 
@@ -18,6 +19,7 @@ void TVemto::cbTheoryClick(QObject*)
 
     const bool checked = Control<QCheckBox>("cbTheory")->isChecked();
     memo->setVisible(checked);
+    ShowTheory();
     for (const TRingRow& row : RingCtl) {
         row.cb->setVisible(!checked);
         row.ud->setVisible(!checked);
@@ -25,4 +27,14 @@ void TVemto::cbTheoryClick(QObject*)
     }
     Control<TUpDown>("udImg")->setVisible(!checked);
     Control<TImage>("imgRes")->setVisible(!checked);
+}
+
+void TVemto::ShowTheory()
+{
+    // Laying out the text costs more than a millisecond, so a hidden panel waits until it is
+    // shown; the window's first frame does not pay for it.
+    auto* memo = Control<QPlainTextEdit>("memTheory");
+    if (memo->isHidden())
+        return;
+    memo->setPlainText((*ElemList)[Scheme()]->Theory.join(QLatin1Char('\n')));
 }
