@@ -234,7 +234,8 @@ class TestSessions : public QObject
         if (Get<QLabel>(QStringLiteral("lbResult"))->text() != expected)
             return QStringLiteral("result %1, decoder says %2")
                 .arg(Get<QLabel>(QStringLiteral("lbResult"))->text(), expected);
-        if (Get<QPlainTextEdit>(QStringLiteral("memTheory"))->isHidden() == theory)
+        const auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memTheory"));
+        if ((!memo || memo->isHidden()) == theory)
             return QStringLiteral("theory panel visibility");
 
         // Painting: the k-th ring that takes part at fill point k, the body colour elsewhere.

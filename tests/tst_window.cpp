@@ -188,7 +188,8 @@ private slots:
             QStringLiteral("Вариантов корпусов: 3"));
         QCOMPARE(Get<QGroupBox>(QStringLiteral("gbResult"))->title(),
             QStringLiteral(" Получился номинал: "));
-        QVERIFY(Get<QPlainTextEdit>(QStringLiteral("memTheory"))->isHidden());
+        const auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memTheory"));
+        QVERIFY(!memo || memo->isHidden());
         QVERIFY(!Get<QCheckBox>(QStringLiteral("cbTheory"))->isChecked());
 
         // Unpainted: every band shows the body colour.
@@ -202,16 +203,29 @@ private slots:
         QCOMPARE(window->font().pixelSize(), 13);
         QCOMPARE(Lb(0)->font().pixelSize(), 12);
         QCOMPARE(Cb(5)->font().pixelSize(), 13);
-        // The specified tab order, from udCount on.
-        const QStringList order {"udCount", "cbTheory", "memTheory", "cbVar", "cb0", "ud0", "cb1",
-            "ud1", "ud2", "cb2", "ud3", "cb3", "cb4", "ud4", "cb5", "ud5", "udImg"};
-        QWidget* w = Get<QWidget>(order.first());
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            w = w->nextInFocusChain();
-            while (w->focusPolicy() == Qt::NoFocus && w != window.get())
+        // The specified tab order, from udCount on; the theory panel takes its place in it
+        // whenever it is made.
+        QStringList order {"udCount", "cbTheory", "memTheory", "cbVar", "cb0", "ud0", "cb1", "ud1",
+            "ud2", "cb2", "ud3", "cb3", "cb4", "ud4", "cb5", "ud5", "udImg"};
+        auto checkOrder = [&] {
+            QWidget* w = Get<QWidget>(order.first());
+            for (qsizetype i = 1; i < order.size(); ++i) {
                 w = w->nextInFocusChain();
-            QCOMPARE(w->objectName(), order[i]);
+                while (w->focusPolicy() == Qt::NoFocus && w != window.get())
+                    w = w->nextInFocusChain();
+                QCOMPARE(w->objectName(), order[i]);
+            }
+        };
+        if (!window->findChild<QWidget*>(QStringLiteral("memTheory"))) {
+            order.removeOne(QStringLiteral("memTheory"));
+            checkOrder();
+            order.insert(2, QStringLiteral("memTheory"));
         }
+        auto* check = Get<QCheckBox>(QStringLiteral("cbTheory"));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTest::mouseClick(check, Qt::LeftButton);
+        checkOrder();
+        QCOMPARE(Get<QPlainTextEdit>(QStringLiteral("memTheory"))->font().pixelSize(), 13);
     }
 
     void pickingAColour()
@@ -357,10 +371,15 @@ private slots:
     void theoryView()
     {
         SetCount(4);
-        auto* memo = Get<QPlainTextEdit>(QStringLiteral("memTheory"));
         auto* check = Get<QCheckBox>(QStringLiteral("cbTheory"));
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(check->isChecked());
+        auto* memo = Get<QPlainTextEdit>(QStringLiteral("memTheory"));
+        // It lies where the window's own order puts it: above the result box, below the
+        // scheme list.
+        const QObjectList& owned = window->children();
+        QVERIFY(owned.indexOf(Get<QGroupBox>(QStringLiteral("gbResult"))) < owned.indexOf(memo));
+        QVERIFY(owned.indexOf(memo) < owned.indexOf(Get<QComboBox>(QStringLiteral("cbVar"))));
         QVERIFY(memo->isVisible());
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[0]->Theory);

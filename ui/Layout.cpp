@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -20,6 +21,7 @@ enum Flag : unsigned {
     fHidden = 1, // not shown at start
     fCaptionLeft = 2, // check box with its caption left of the box
     fCentred = 4, // label text centred horizontally
+    fOnDemand = 8, // made the first time it is needed, not at start
 };
 
 // Fonts are "Times New Roman" (Liberation Serif where fontconfig maps it) in pixel heights.
@@ -27,25 +29,25 @@ constexpr int kWindowFontPx = 13;
 
 } // namespace
 
-void TVemto::CreateControls()
+struct TVemto::ControlRow
 {
-    using Handler = void (TVemto::*)(QObject*);
-    struct ControlRow
-    {
-        const char* name;
-        Kind kind;
-        const char* parent; // nullptr: the window
-        int x, y, w, h;
-        const char* caption; // UTF-8
-        int fontPx; // 0: the window's font
-        int tab; // -1: no tab stop
-        int min, max, position; // up-downs
-        int dropDown; // combos: items the open list shows
-        unsigned flags;
-        Handler handler;
-        const char* spoken; // accessible name; empty: the control's own text
-        const char* description; // accessible description
-    };
+    const char* name;
+    Kind kind;
+    const char* parent; // nullptr: the window
+    int x, y, w, h;
+    const char* caption; // UTF-8
+    int fontPx; // 0: the window's font
+    int tab; // -1: no tab stop
+    int min, max, position; // up-downs
+    int dropDown; // combos: items the open list shows
+    unsigned flags;
+    void (TVemto::*handler)(QObject*);
+    const char* spoken; // accessible name; empty: the control's own text
+    const char* description; // accessible description
+};
+
+std::span<const TVemto::ControlRow> TVemto::Controls()
+{
     // In the order the window owns them; a later control lies above an earlier one.
     static const ControlRow kControls[] {
         {"lbCount", Kind::Label, nullptr, 408, 0, 81, 23, "Полос:", 13, -1, 0, 0, 0, 0, fNone,
@@ -77,8 +79,8 @@ void TVemto::CreateControls()
             "Номинал с единицей и параметрами, расшифрованный по цветам колец"},
         {"cbTheory", Kind::CheckBox, nullptr, 528, 0, 73, 17, "Теория", 0, 2, 0, 0, 0, 0,
             fCaptionLeft, &TVemto::cbTheoryClick, "Теория", "Показать описание схемы вместо колец"},
-        {"memTheory", Kind::Memo, nullptr, 560, 24, 44, 32, "", 13, 3, 0, 0, 0, 0, fHidden, nullptr,
-            "Теория", "Описание выбранной схемы маркировки"},
+        {"memTheory", Kind::Memo, nullptr, 560, 24, 44, 32, "", 13, 3, 0, 0, 0, 0,
+            fHidden | fOnDemand, nullptr, "Теория", "Описание выбранной схемы маркировки"},
         {"cbVar", Kind::Combo, nullptr, 64, 0, 337, 23, "", 0, 4, 0, 0, 0, 15, fNone,
             &TVemto::cbVarChange, "Вариант маркировки", "Группа компонентов и схема маркировки"},
         {"cb0", Kind::Combo, nullptr, 256, 32, 129, 23, "", 13, 5, 0, 0, 0, 17, fNone,
@@ -108,85 +110,97 @@ void TVemto::CreateControls()
         {"udImg", Kind::UpDown, nullptr, 233, 29, 16, 108, "", 0, 17, 0, 100, 0, 0, fNone,
             &TVemto::udImgClick, "Вариант корпуса", "Стрелки вверх и вниз выбирают корпус"},
     };
+    return kControls;
+}
 
+QWidget* TVemto::CreateControl(const ControlRow& row)
+{
+    QWidget* parent = row.parent ? findChild<QWidget*>(QLatin1String(row.parent)) : this;
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new TLabel(parent);
+        label->setText(caption);
+        label->setAlignment(
+            Qt::AlignTop | (row.flags & fCentred ? Qt::AlignHCenter : Qt::AlignLeft));
+        w = label;
+        break;
+    }
+    case Kind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setMaxVisibleItems(row.dropDown);
+        if (row.handler)
+            connect(combo, &QComboBox::activated, this,
+                [this, combo, handler = row.handler] { (this->*handler)(combo); });
+        w = combo;
+        break;
+    }
+    case Kind::UpDown: {
+        auto* upDown = new TUpDown(parent);
+        upDown->SetMin(row.min);
+        upDown->SetMax(row.max);
+        upDown->SetPosition(row.position);
+        if (row.handler)
+            connect(upDown, &TUpDown::clicked, this,
+                [this, upDown, handler = row.handler] { (this->*handler)(upDown); });
+        w = upDown;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* check = new QCheckBox(caption, parent);
+        if (row.flags & fCaptionLeft)
+            check->setLayoutDirection(Qt::RightToLeft);
+        if (row.handler)
+            connect(check, &QCheckBox::clicked, this,
+                [this, check, handler = row.handler] { (this->*handler)(check); });
+        w = check;
+        break;
+    }
+    case Kind::GroupBox:
+        w = new QGroupBox(caption, parent);
+        break;
+    case Kind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        w = memo;
+        break;
+    }
+    case Kind::Image:
+        w = new TImage(parent);
+        break;
+    }
+    w->setObjectName(QLatin1String(row.name));
+    w->setGeometry(row.x, row.y, row.w, row.h);
+    if (row.fontPx != 0) {
+        QFont own(QStringLiteral("Times New Roman"));
+        own.setPixelSize(row.fontPx);
+        w->setFont(own);
+    }
+    if (*row.spoken)
+        w->setAccessibleName(QString::fromUtf8(row.spoken));
+    w->setAccessibleDescription(QString::fromUtf8(row.description));
+    if (row.flags & fHidden)
+        w->hide();
+    if (row.tab < 0)
+        w->setFocusPolicy(Qt::NoFocus);
+    return w;
+}
+
+void TVemto::CreateControls()
+{
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(kWindowFontPx);
     setFont(font);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const ControlRow& row : kControls) {
-        QWidget* parent = row.parent ? findChild<QWidget*>(QLatin1String(row.parent)) : this;
-        const QString caption = QString::fromUtf8(row.caption);
-        QWidget* w = nullptr;
-        switch (row.kind) {
-        case Kind::Label: {
-            auto* label = new TLabel(parent);
-            label->setText(caption);
-            label->setAlignment(
-                Qt::AlignTop | (row.flags & fCentred ? Qt::AlignHCenter : Qt::AlignLeft));
-            w = label;
-            break;
-        }
-        case Kind::Combo: {
-            auto* combo = new QComboBox(parent);
-            combo->setMaxVisibleItems(row.dropDown);
-            if (row.handler)
-                connect(combo, &QComboBox::activated, this,
-                    [this, combo, handler = row.handler] { (this->*handler)(combo); });
-            w = combo;
-            break;
-        }
-        case Kind::UpDown: {
-            auto* upDown = new TUpDown(parent);
-            upDown->SetMin(row.min);
-            upDown->SetMax(row.max);
-            upDown->SetPosition(row.position);
-            if (row.handler)
-                connect(upDown, &TUpDown::clicked, this,
-                    [this, upDown, handler = row.handler] { (this->*handler)(upDown); });
-            w = upDown;
-            break;
-        }
-        case Kind::CheckBox: {
-            auto* check = new QCheckBox(caption, parent);
-            if (row.flags & fCaptionLeft)
-                check->setLayoutDirection(Qt::RightToLeft);
-            if (row.handler)
-                connect(check, &QCheckBox::clicked, this,
-                    [this, check, handler = row.handler] { (this->*handler)(check); });
-            w = check;
-            break;
-        }
-        case Kind::GroupBox:
-            w = new QGroupBox(caption, parent);
-            break;
-        case Kind::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
-            memo->setReadOnly(true);
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            w = memo;
-            break;
-        }
-        case Kind::Image:
-            w = new TImage(parent);
-            break;
-        }
-        w->setObjectName(QLatin1String(row.name));
-        w->setGeometry(row.x, row.y, row.w, row.h);
-        if (row.fontPx != 0) {
-            QFont own(QStringLiteral("Times New Roman"));
-            own.setPixelSize(row.fontPx);
-            w->setFont(own);
-        }
-        if (*row.spoken)
-            w->setAccessibleName(QString::fromUtf8(row.spoken));
-        w->setAccessibleDescription(QString::fromUtf8(row.description));
-        if (row.flags & fHidden)
-            w->hide();
+    for (const ControlRow& row : Controls()) {
+        if (row.flags & fOnDemand)
+            continue;
+        QWidget* w = CreateControl(row);
         if (row.tab >= 0)
             tabOrder.emplace_back(row.tab, w);
-        else
-            w->setFocusPolicy(Qt::NoFocus);
     }
 
     // Each ring label names its row's list for assistive technology.
@@ -208,4 +222,35 @@ void TVemto::CreateControls()
             extent = extent.united(child->geometry());
     }
     setFixedSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+QWidget* TVemto::OnDemandControl(const char* name)
+{
+    if (auto* made = findChild<QWidget*>(QLatin1String(name)))
+        return made;
+    const auto rows = Controls();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+        [name](const ControlRow& r) { return std::strcmp(r.name, name) == 0; });
+    Q_ASSERT(row != rows.end() && (row->flags & fOnDemand));
+    QWidget* w = CreateControl(*row);
+
+    // Take the place it would have had if made at start: under the controls that follow it
+    // in the table, and in the tab order after the nearest tab stop before it.
+    for (auto later = row + 1; later != rows.end(); ++later) {
+        if (auto* above = findChild<QWidget*>(QLatin1String(later->name))) {
+            w->stackUnder(above);
+            break;
+        }
+    }
+    if (row->tab >= 0) {
+        const ControlRow* before = nullptr;
+        for (const ControlRow& r : rows) {
+            if (r.tab >= 0 && r.tab < row->tab && (!before || r.tab > before->tab)
+                && !(r.flags & fOnDemand))
+                before = &r;
+        }
+        if (before)
+            setTabOrder(findChild<QWidget*>(QLatin1String(before->name)), w);
+    }
+    return w;
 }

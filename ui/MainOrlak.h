@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <span>
 
 class QComboBox;
 class QLabel;
@@ -33,7 +34,14 @@ private:
         QLabel* lb = nullptr;
     };
 
+    // One row of the control table in Layout.cpp.
+    struct ControlRow;
+    static std::span<const ControlRow> Controls();
+    QWidget* CreateControl(const ControlRow& row);
+    // Every control but those made on demand, the tab order and the window's size.
     void CreateControls();
+    // The control of that name, made from its table row the first time it is asked for.
+    QWidget* OnDemandControl(const char* name);
     void FormCreate();
     void FormShow();
     void FindRingControls();

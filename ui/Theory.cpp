@@ -12,8 +12,10 @@
 
 void TVemto::cbTheoryClick(QObject*)
 {
-    // The panel spans the client width from just below the top row to the bottom edge.
-    auto* memo = Control<QPlainTextEdit>("memTheory");
+    // The panel is made the first time it is asked for: most sessions never show it, and
+    // the window comes up sooner without it.
+    auto* memo = static_cast<QPlainTextEdit*>(OnDemandControl("memTheory"));
+    // It spans the client width from just below the top row to the bottom edge.
     const int top = Control<QComboBox>("cbVar")->geometry().bottom() + 2;
     memo->setGeometry(0, top, width(), height() - top);
 
@@ -34,7 +36,7 @@ void TVemto::ShowTheory()
     // Laying out the text costs more than a millisecond, so a hidden panel waits until it is
     // shown; the window's first frame does not pay for it.
     auto* memo = Control<QPlainTextEdit>("memTheory");
-    if (memo->isHidden())
+    if (!memo || memo->isHidden())
         return;
     memo->setPlainText((*ElemList)[Scheme()]->Theory.join(QLatin1Char('\n')));
 }
