@@ -29,6 +29,20 @@ xvfb=$(xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
     env QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$runs" "${programs[@]}")
 actions=$(QT_QPA_PLATFORM=offscreen "$bin/bench_actions")
 decode=$("$bin/bench_decode")
+
+# Instructions to the first frame (offscreen, under callgrind): unlike the times they do not
+# move with the machine's load, so they show what a change to the start-up is worth. Callgrind
+# writes a first part when the frame is out; its total is the count up to there.
+instructions() {
+    command -v valgrind >/dev/null || { echo -; return; }
+    local out=$runtime/callgrind.$1
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --dump-before='*TFirstFrame::Done*' \
+        --callgrind-out-file="$out" "$bin/bench_$1" >/dev/null 2>&1 || true
+    sed -n 's/^summary: //p' "$out.1" 2>/dev/null | grep . || echo -
+}
+count_window=$(instructions window)
+count_empty=$(instructions empty)
+count_text=$(instructions text)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
@@ -42,15 +56,16 @@ start_rows() {
         $1 == "start" { ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; n = $3 }
         END {
             t = ms["window"] / ms["empty"]; m = peak["window"] / peak["empty"]
-            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f  %s\n", where, "time to first frame, ms", \
-                ms["window"], ms["empty"], t, ms["text"], (t <= 1.15 ? "met" : "MISSED")
+            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", where, \
+                "time to first frame, ms", ms["window"], ms["empty"], t, ms["text"], \
+                ms["window"] / ms["text"], (t <= 1.15 ? "met" : "MISSED")
             printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
                 lo["window"], lo["empty"], "", lo["text"]
             printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
                 hi["window"], hi["empty"], "", hi["text"]
-            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f  %s\n", "", "peak memory at first frame, MiB", \
-                peak["window"] / 1024, peak["empty"] / 1024, m, peak["text"] / 1024, \
-                (m <= 1.15 ? "met" : "MISSED")
+            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
+                "peak memory at first frame, MiB", peak["window"] / 1024, peak["empty"] / 1024, m, \
+                peak["text"] / 1024, peak["window"] / peak["text"], (m <= 1.15 ? "met" : "MISSED")
             printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f\n", "", "peak memory whole run, MiB", \
                 whole["window"] / 1024, whole["empty"] / 1024, whole["window"] / whole["empty"], \
                 whole["text"] / 1024
@@ -75,9 +90,17 @@ mark_rows() {
         function cell(v) { return v == "" ? "-" : sprintf("%.1f", v) }'
 }
 
-echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  target <= 1.15x"
+echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  ratio  target <= 1.15x"
 start_rows offscreen <<<"$offscreen"
 start_rows Xvfb <<<"$xvfb"
+echo
+awk -v w="$count_window" -v e="$count_empty" -v t="$count_text" 'BEGIN {
+    if (w == "-" || e == "-" || t == "-") {
+        print "offscreen instructions to first frame: not counted (valgrind missing)"; exit
+    }
+    printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx\n", "offscreen", \
+        "instructions to first frame, M", w / 1e6, e / 1e6, w / e, t / 1e6, w / t
+}'
 echo
 echo "START-UP STEPS (ms since the process was created, medians)"
 mark_rows offscreen <<<"$offscreen"
