@@ -33,8 +33,8 @@ void TVemto::cbTheoryClick(QObject*)
 
 void TVemto::ShowTheory()
 {
-    // Laying out the text costs more than a millisecond, so a hidden panel waits until it is
-    // shown; the window's first frame does not pay for it.
+    // A hidden panel gets its text when it is next shown, so a scheme switch does not lay out
+    // text nobody sees.
     auto* memo = Control<QPlainTextEdit>("memTheory");
     if (!memo || memo->isHidden())
         return;
