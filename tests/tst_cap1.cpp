@@ -155,7 +155,7 @@ private slots:
         auto box
             = [](int x1, int x2, int y1, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
         QTest::newRow("CAPACITOR1")
-            << 0 << box(0, 229, 0, 61)
+            << 0 << box(0, 229, 0, 99)
             << QList<QRect> {box(50, 96, 13, 89), box(98, 165, 13, 89), box(80, 115, 43, 64)};
         QTest::newRow("CAPACITOR2") << 1 << box(0, 229, 0, 99)
                                     << QList<QRect> {box(50, 76, 17, 85), box(78, 107, 13, 89),

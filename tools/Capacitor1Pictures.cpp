@@ -14,7 +14,6 @@ constexpr QRgb kGround = 0xFFC0C0C0;
 constexpr QRgb kBead = 0xFF0000FF;
 constexpr QRgb kBeadOutline = 0xFF0020C0;
 constexpr QRgb kLead = 0xFF000000;
-constexpr QRgb kGroundLine = 0xFFB0B0B0;
 
 // The drop: an ellipse on the left that narrows along a straight tangent into a neck.
 constexpr int kMidRow = 51;
@@ -92,12 +91,7 @@ Canvas DrawBead(std::initializer_list<int> splits, const Shape& dot)
 // The bead split into halves, with an oval dot over the split.
 QImage DrawCapacitor1()
 {
-    Canvas canvas = DrawBead({97}, Ellipse(97.5, 53.5, 18, 11));
-    // The line the bead lies along, level with the lower lead: it runs from the left edge up
-    // to the bead's outline and keeps the ground above apart from the ground below.
-    for (int x = 0; canvas.Pixel(x, 62) == kGround; ++x)
-        canvas.Set(x, 62, kGroundLine);
-    return canvas.ToIndexed();
+    return DrawBead({97}, Ellipse(97.5, 53.5, 18, 11)).ToIndexed();
 }
 
 // The bead in three bands, a dot low between the middle and right band, a plus by the lower
