@@ -23,6 +23,7 @@ trap cleanup EXIT
 
 id=org.colormark.Colormark
 for f in /usr/bin/colormark /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+    /usr/share/doc/colormark/copyright \
     /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
     [ -f "$f" ] || { echo "not installed: $f"; exit 1; }
 done
