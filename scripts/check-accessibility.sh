@@ -6,7 +6,11 @@ scripts/install-deps.sh python3-pyatspi at-spi2-core dbus dbus-x11
 cmake --preset default
 cmake --build --preset default
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-# Debian's python3-* packages are seen by Debian's own interpreter only.
-XDG_RUNTIME_DIR=$runtime xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
+config=$(mktemp -d)
+trap 'rm -rf "$runtime" "$config"' EXIT
+# The accessibility bus keeps "screen-reader support on" in the user's settings: a settings
+# folder of its own makes every run start as a fresh machine does, with support off, and leaves
+# the user's settings alone. Debian's python3-* packages are seen by Debian's own interpreter
+# only.
+XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$runtime xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
     dbus-run-session -- /usr/bin/python3 scripts/check_accessibility.py build/default/ui/colormark

@@ -94,12 +94,34 @@ def wait_for(predicate, seconds=10.0):
     return predicate()
 
 
+def a11y_status(method, *args):
+    """Calls org.a11y.Status on the accessibility bus launcher and waits for the reply; the call
+    starts the launcher when it is not running yet."""
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--reply-timeout=60000",
+                           "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           "org.freedesktop.DBus.Properties." + method, "string:org.a11y.Status",
+                           "string:IsEnabled", *args],
+                          capture_output=True, text=True, check=False)
+
+
+def enable_screen_reader_support():
+    """A set without waiting for its reply can be lost while the launcher is being activated, so
+    set, wait for the reply, and read the setting back until it holds."""
+    end = time.time() + 120
+    while time.time() < end:
+        if a11y_status("Set", "variant:boolean:true").returncode == 0:
+            reply = a11y_status("Get")
+            if reply.returncode == 0 and "boolean true" in reply.stdout:
+                return True
+        time.sleep(0.2)
+    return False
+
+
 def main():
     program = sys.argv[1]
-    # Screen-reader support on, and the registry up before the program asks for it.
-    subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                    "string:IsEnabled", "variant:boolean:true"], check=True)
+    # Screen-reader support on, as a screen reader switches it on, and the registry up before
+    # the program asks for it.
+    check(enable_screen_reader_support(), "screen-reader support is switched on")
     pyatspi.Registry.getDesktop(0)
     env = dict(os.environ, LC_ALL="C", LANG="C")
     proc = subprocess.Popen([program], env=env)
@@ -108,7 +130,9 @@ def main():
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return
-        time.sleep(1.0)
+        check(wait_for(lambda: app.childCount > 0
+                       and app[0].getState().contains(pyatspi.STATE_SHOWING), 60),
+              "the window is shown")
         frame = app[0]
         check(frame.name == TITLE, "the window is named " + TITLE)
         # Keys go to the window under the pointer when no window manager runs.
