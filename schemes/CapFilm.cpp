@@ -51,7 +51,9 @@ constexpr TRingRow kRings[] {
 };
 
 // The known combinations: the first two colours pick the row, the third the decade. The texts
-// are shown exactly as written here, whatever the decimal separator.
+// are microfarads, the first two colours being the significant figures of the value in
+// picofarads and the third its power of ten (orange 10^3, yellow 10^4, green 10^5). They are
+// shown exactly as written here, whatever the decimal separator.
 struct Combination
 {
     quint8 first;
@@ -62,10 +64,10 @@ struct Combination
 constexpr Combination kCombinations[] {
     {pcBrown, pcBlack, {"0.01", "0.10", "1.0"}},
     {pcBrown, pcGreen, {"0.015", "0.15", "1.5"}},
-    {pcRed, pcRed, {"0.02", "0.22", "2.2"}},
-    {pcOrange, pcOrange, {"0.03", "0.33", "3.3"}},
-    {pcYellow, pcViolet, {"0.04", "0.47", "4.7"}},
-    {pcLightBlue, pcGrey, {"0.06", "0.68", "6.8"}},
+    {pcRed, pcRed, {"0.022", "0.22", "2.2"}},
+    {pcOrange, pcOrange, {"0.033", "0.33", "3.3"}},
+    {pcYellow, pcViolet, {"0.047", "0.47", "4.7"}},
+    {pcLightBlue, pcGrey, {"0.068", "0.68", "6.8"}},
 };
 
 constexpr quint8 kDecades[] {pcOrange, pcYellow, pcGreen};

@@ -17,6 +17,12 @@ const QString kCitation
 // Entries of the three combination rings: first band brown 1, red 2, orange 3, yellow 4,
 // light blue 5; second band black 1, green 2, red 3, orange 4, violet 5, grey 6; third band
 // orange 1, yellow 2, green 3.
+//
+// The accepted values, worked out by hand: the first two bands are the significant figures in
+// picofarads (brown black 10, brown green 15, red red 22, orange orange 33, yellow violet 47,
+// light blue grey 68) and the third band the power of ten (orange 10^3, yellow 10^4, green
+// 10^5), shown in microfarads: red red orange is 22 x 10^3 pF = 0.022 µF. Brown black reads
+// "0.01" with orange and "0.10" with yellow.
 struct Accepted
 {
     int first;
@@ -32,16 +38,16 @@ constexpr Accepted kAccepted[] {
     {1, 2, 1, "0.015мкФ  400В  ±20%"},
     {1, 2, 2, "0.15мкФ  400В  ±20%"},
     {1, 2, 3, "1.5мкФ  400В  ±20%"},
-    {2, 3, 1, "0.02мкФ  400В  ±20%"},
+    {2, 3, 1, "0.022мкФ  400В  ±20%"},
     {2, 3, 2, "0.22мкФ  400В  ±20%"},
     {2, 3, 3, "2.2мкФ  400В  ±20%"},
-    {3, 4, 1, "0.03мкФ  400В  ±20%"},
+    {3, 4, 1, "0.033мкФ  400В  ±20%"},
     {3, 4, 2, "0.33мкФ  400В  ±20%"},
     {3, 4, 3, "3.3мкФ  400В  ±20%"},
-    {4, 5, 1, "0.04мкФ  400В  ±20%"},
+    {4, 5, 1, "0.047мкФ  400В  ±20%"},
     {4, 5, 2, "0.47мкФ  400В  ±20%"},
     {4, 5, 3, "4.7мкФ  400В  ±20%"},
-    {5, 6, 1, "0.06мкФ  400В  ±20%"},
+    {5, 6, 1, "0.068мкФ  400В  ±20%"},
     {5, 6, 2, "0.68мкФ  400В  ±20%"},
     {5, 6, 3, "6.8мкФ  400В  ±20%"},
 };
@@ -221,6 +227,8 @@ private slots:
         // The value texts are fixed, so a comma as separator changes nothing.
         QTest::newRow("comma: brown green orange, white red")
             << comma << Sel {1, 2, 1, 2, 2, 0} << "0.015мкФ  250В  ±10%";
+        QTest::newRow("comma: red red orange, black yellow")
+            << comma << Sel {2, 3, 1, 1, 1, 0} << "0.022мкФ  400В  ±20%";
         QTest::newRow("comma: orange orange green, white red")
             << comma << Sel {3, 4, 3, 2, 2, 0} << "3.3мкФ  250В  ±10%";
         QTest::newRow("five selections only")
