@@ -1,6 +1,6 @@
 // Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
 #include "DigitRings.h"
-#include "FixedFormat.h"
+#include "ResistanceText.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
@@ -116,20 +116,7 @@ void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
     if (scheme.RingCount > 4)
         digits = digits * 10 + value(rDigit3).ToDouble();
     const double multiplier = value(rMultiplier).ToDouble();
-    double r = digits * multiplier;
-
-    // The multiplier alone picks the unit, so 1000 Ohm from five rings stays in Om.
-    QString unit = QStringLiteral("Om");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        r /= 1e3;
-        unit = QStringLiteral("кOm");
-    } else if (multiplier > 1e4 && multiplier <= 1e7) {
-        r /= 1e6;
-        unit = QStringLiteral("МOm");
-    } else if (multiplier > 1e7 && multiplier <= 1e9) {
-        r /= 1e9;
-        unit = QStringLiteral("ГOm");
-    }
+    const double ohms = digits * multiplier;
 
     QString tolerance;
     if (scheme.RingCount == 3)
@@ -140,6 +127,6 @@ void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
         ? scheme.Rings[rTempCoefficient]->ValueText(sel[rTempCoefficient])
         : QString();
 
-    Text = FormatFixed(r, 5, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+    Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r")
         + tempCoefficient;
 }

@@ -1,7 +1,7 @@
 // Fixed resistors as PANASONIC marks them: four or five rings, the last one telling the kind of
 // resistor rather than a number.
 #include "DigitRings.h"
-#include "FixedFormat.h"
+#include "ResistanceText.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
@@ -102,20 +102,7 @@ void ValueResPanasonic(int Index, std::span<const int> Sel, QString& Text)
 
     const double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
     const double multiplier = value(rMultiplier).ToDouble();
-    double r = digits * multiplier;
-
-    // The multiplier alone picks the unit: 10 stays in Om, 100 is the first in кOm.
-    QString unit = QStringLiteral("Om");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        r /= 1e3;
-        unit = QStringLiteral("кOm");
-    } else if (multiplier > 1e4 && multiplier <= 1e7) {
-        r /= 1e6;
-        unit = QStringLiteral("МOm");
-    } else if (multiplier > 1e7 && multiplier <= 1e9) {
-        r /= 1e9;
-        unit = QStringLiteral("ГOm");
-    }
+    const double ohms = digits * multiplier;
 
     // Only the five-ring form carries a tolerance; with four rings the first line ends in the
     // blank after the unit.
@@ -123,5 +110,5 @@ void ValueResPanasonic(int Index, std::span<const int> Sel, QString& Text)
         = scheme.RingCount == 5 ? scheme.Rings[rTolerance]->ValueText(sel[rTolerance]) : QString();
     const QString purpose = scheme.Rings[rPurpose]->ValueText(sel[rPurpose]);
 
-    Text = FormatFixed(r, 5, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r") + purpose;
+    Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r") + purpose;
 }

@@ -1,6 +1,6 @@
 // Fixed resistors as PHILIPS marks them: four, five or six rings.
 #include "DigitRings.h"
-#include "FixedFormat.h"
+#include "ResistanceText.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
@@ -101,26 +101,13 @@ void ValueResPhilips(int Index, std::span<const int> Sel, QString& Text)
     if (scheme.RingCount > 4)
         digits = (TValue(digits * 10) + value(rDigit3)).ToDouble();
     const double multiplier = value(rMultiplier).ToDouble();
-    double r = digits * multiplier;
-
-    // The multiplier alone picks the unit, so 1000 Ohm from five rings stays in Om.
-    QString unit = QStringLiteral("Om");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        r /= 1e3;
-        unit = QStringLiteral("кOm");
-    } else if (multiplier > 1e4 && multiplier <= 1e7) {
-        r /= 1e6;
-        unit = QStringLiteral("МOm");
-    } else if (multiplier > 1e7 && multiplier <= 1e9) {
-        r /= 1e9;
-        unit = QStringLiteral("ГOm");
-    }
+    const double ohms = digits * multiplier;
 
     const QString tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
     const QString tempCoefficient = scheme.Rings[rTempCoefficient]->Visible
         ? scheme.Rings[rTempCoefficient]->ValueText(sel[rTempCoefficient])
         : QString();
 
-    Text = FormatFixed(r, 5, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+    Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r")
         + tempCoefficient;
 }
