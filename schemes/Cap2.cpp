@@ -3,26 +3,12 @@
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
 #include "FixedFormat.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
 
 namespace {
-
-// Picofarads.
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-};
 
 // The sign is part of each text, so the ring has no prefix.
 constexpr TColourRow kTolerance[] {
@@ -57,7 +43,7 @@ constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
     {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
+    {"Множитель", "", "", kMultiplierToGrey},
     {"Допуск", "", "%", kTolerance},
     {"ТКE", "", "", kGroup},
 };

@@ -1,37 +1,12 @@
 // Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
 #include "DigitRings.h"
 #include "ResistanceText.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
 
 namespace {
-
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-    {pcWhite, Dbl(1e9)},
-};
-
-constexpr TColourRow kTolerance[] {
-    {pcSilver, Int(10)},
-    {pcGold, Int(5)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcGreen, Cur(0.5)},
-    {pcLightBlue, Cur(0.25)},
-    {pcViolet, Cur(0.1)},
-    {pcGrey, Cur(0.05)},
-};
 
 constexpr TColourRow kTempCoefficient[] {
     {pcBrown, Int(100)},
@@ -49,8 +24,8 @@ constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
     {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
-    {"Допуск", "±", "%", kTolerance},
+    {"Множитель", "", "", kMultiplierToWhite},
+    {"Допуск", "±", "%", kResistorTolerance},
     {"ТКС", "±", "ppm/°C", kTempCoefficient},
 };
 

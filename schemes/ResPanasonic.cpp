@@ -2,37 +2,12 @@
 // resistor rather than a number.
 #include "DigitRings.h"
 #include "ResistanceText.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
 
 namespace {
-
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-    {pcWhite, Dbl(1e9)},
-};
-
-constexpr TColourRow kTolerance[] {
-    {pcSilver, Int(10)},
-    {pcGold, Int(5)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcGreen, Cur(0.5)},
-    {pcLightBlue, Cur(0.25)},
-    {pcViolet, Cur(0.1)},
-    {pcGrey, Cur(0.05)},
-};
 
 constexpr TColourRow kPurpose[] {
     {pcBlack, Str("Огнестойкий типа ANTI-PULSE")},
@@ -46,8 +21,8 @@ constexpr int kRingCount = 5;
 constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
-    {"Допуск", "±", "%", kTolerance},
+    {"Множитель", "", "", kMultiplierToWhite},
+    {"Допуск", "±", "%", kResistorTolerance},
     {"Назначение", "", "", kPurpose},
 };
 

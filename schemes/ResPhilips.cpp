@@ -1,36 +1,16 @@
 // Fixed resistors as PHILIPS marks them: four, five or six rings.
 #include "DigitRings.h"
 #include "ResistanceText.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 #include "Selection.h"
 
 namespace {
 
-// White is not used as a multiplier here.
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-};
-
-constexpr TColourRow kTolerance[] {
-    {pcSilver, Int(10)},
-    {pcGold, Int(5)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcGreen, Cur(0.5)},
-    {pcLightBlue, Cur(0.25)},
-    {pcViolet, Cur(0.1)},
-};
+// No grey tolerance here.
+constexpr auto kTolerance = std::span(kResistorTolerance).first(std::size(kResistorTolerance) - 1);
+static_assert(std::span(kResistorTolerance).back().Kind == pcGrey);
 
 constexpr TColourRow kTempCoefficient[] {
     {pcBrown, Int(100)},
@@ -45,7 +25,7 @@ constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
     {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
+    {"Множитель", "", "", kMultiplierToGrey},
     {"Допуск", "±", "%", kTolerance},
     {"ТКС", "±", "ppm/°C", kTempCoefficient},
 };
