@@ -3,10 +3,10 @@
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
 #include "FixedFormat.h"
+#include "Marking.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -90,23 +90,15 @@ void RingsCap2(int Index, quint8 Count)
 
 void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    int sel[6];
-    for (int i = 0; i < 6; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+    const auto m = ReadMarking(
+        Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rDigit3, rTolerance, rGroup});
+    if (!m)
         return;
-    for (const int r : {rDigit3, rTolerance, rGroup}) {
-        if (sel[r] == 0 && scheme.Rings[r]->Visible)
-            return;
-    }
-    auto entry = [&](int r) { return (*scheme.Rings[r])[sel[r]]; };
 
-    const double multiplier = entry(rMultiplier)->Value.ToDouble();
-    double digits = (entry(rDigit1)->Value * TValue(qint32(10)) + entry(rDigit2)->Value).ToDouble();
-    if (scheme.RingCount == 6)
-        digits = (TValue(digits * 10) + entry(rDigit3)->Value).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
+    double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    if (m->RingCount() == 6)
+        digits = (TValue(digits * 10) + m->Value(rDigit3)).ToDouble();
     const double picofarads = digits * multiplier;
 
     // The multiplier alone picks the unit: 9990 pF from six rings with a brown multiplier
@@ -123,12 +115,12 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
     }
 
     QString tolerance;
-    if (scheme.RingCount >= 4) {
-        tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    if (m->RingCount() >= 4) {
+        tolerance = m->ValueText(rTolerance);
         // Below 10 pF a black or brown tolerance ring gives an absolute tolerance. The point is
         // part of the text, not a decimal separator.
         if (picofarads < 10) {
-            const quint8 kind = entry(rTolerance)->Kind;
+            const quint8 kind = m->Entry(rTolerance).Kind;
             if (kind == pcBlack)
                 tolerance = QStringLiteral("±2пФ");
             else if (kind == pcBrown)
@@ -136,9 +128,8 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
         }
     }
     // Cyrillic letters throughout, unlike the ring's caption.
-    const QString group = scheme.RingCount >= 5
-        ? QStringLiteral("Группа ТКЕ:  ") + scheme.Rings[rGroup]->ValueText(sel[rGroup])
-        : QString();
+    const QString group
+        = m->RingCount() >= 5 ? QStringLiteral("Группа ТКЕ:  ") + m->ValueText(rGroup) : QString();
 
     Text = FormatFixed(shown, 7, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
         + group;

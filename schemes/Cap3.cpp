@@ -3,9 +3,9 @@
 // rated voltage.
 #include "CapacitorTheory.h"
 #include "FixedFormat.h"
+#include "Marking.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ constexpr TColourRow kVoltage[] {
     {pcGold, Cur(1.6)},
 };
 
-enum Ring { rDigits, rMultiplier, rTolerance, rVoltage, kRingCount };
+enum Ring { rDigits, rMultiplier, rTolerance, rVoltage };
 
 constexpr TRingRow kRings[] {
     {"1-я и 2-я цифры", "", "пФ", kDigits},
@@ -98,19 +98,13 @@ void BuildCap3(int Index)
 
 void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
     // Every ring always takes part, so each one needs a colour.
-    int sel[kRingCount];
-    for (int i = 0; i < kRingCount; ++i) {
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-        if (sel[i] == 0)
-            return;
-    }
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
+    const auto m = ReadMarking(Index, Sel, Text, {rDigits, rMultiplier, rTolerance, rVoltage});
+    if (!m)
+        return;
 
-    const double multiplier = value(rMultiplier).ToDouble();
-    double c = (value(rDigits) * TValue(multiplier)).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
+    double c = (m->Value(rDigits) * TValue(multiplier)).ToDouble();
 
     // The multiplier alone picks the unit: 10 stays in pF, 10000 is still shown in nF.
     QString unit = QStringLiteral("пФ");
@@ -123,7 +117,6 @@ void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
         unit = QStringLiteral("мкФ");
     }
 
-    Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("  ")
-        + scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) + QStringLiteral("\n\rДопуск:  ")
-        + scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("  ") + m->ValueText(rVoltage)
+        + QStringLiteral("\n\rДопуск:  ") + m->ValueText(rTolerance);
 }

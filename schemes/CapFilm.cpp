@@ -1,8 +1,8 @@
 // Film capacitors marked with five bands: the first three together name the capacitance (one of
 // eighteen known combinations, 0.01 to 6.8 µF), then tolerance and rated voltage.
+#include "Marking.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr TColourRow kVoltage[] {
     {pcRed, Int(250)},
 };
 
-enum Ring { rBand1, rBand2, rBand3, rTolerance, rVoltage, kRingCount };
+enum Ring { rBand1, rBand2, rBand3, rTolerance, rVoltage };
 
 constexpr TRingRow kRings[] {
     {"Комбинация трех колец", "", "мкФ", kBand1},
@@ -110,24 +110,18 @@ void BuildCapFilm(int Index)
 
 void ValueCapFilm(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
     // An incomplete marking is reported as such before any combination is looked at.
-    int sel[kRingCount];
-    for (int i = 0; i < kRingCount; ++i) {
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-        if (sel[i] == 0)
-            return;
-    }
-    auto colour = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Kind; };
+    const auto m = ReadMarking(Index, Sel, Text, {rBand1, rBand2, rBand3, rTolerance, rVoltage});
+    if (!m)
+        return;
 
-    const char* value = CombinationText(colour(rBand1), colour(rBand2), colour(rBand3));
+    const char* value
+        = CombinationText(m->Entry(rBand1).Kind, m->Entry(rBand2).Kind, m->Entry(rBand3).Kind);
     if (!value) {
         Text = QStringLiteral("Недопустимая комбинация");
         return;
     }
     // The voltage is written before the tolerance.
-    Text = QString::fromUtf8(value) + QStringLiteral("мкФ  ")
-        + scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) + QStringLiteral("  ")
-        + scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    Text = QString::fromUtf8(value) + QStringLiteral("мкФ  ") + m->ValueText(rVoltage)
+        + QStringLiteral("  ") + m->ValueText(rTolerance);
 }

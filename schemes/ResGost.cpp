@@ -1,10 +1,10 @@
 // Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
 #include "DigitRings.h"
+#include "Marking.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -74,33 +74,24 @@ void RingsResGost(int Index, quint8 Count)
 
 void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    int sel[6];
-    for (int i = 0; i < 6; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+    const auto m = ReadMarking(
+        Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rDigit3, rTolerance, rTempCoefficient});
+    if (!m)
         return;
-    for (const int r : {rDigit3, rTolerance, rTempCoefficient}) {
-        if (sel[r] == 0 && scheme.Rings[r]->Visible)
-            return;
-    }
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
 
-    double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
-    if (scheme.RingCount > 4)
-        digits = digits * 10 + value(rDigit3).ToDouble();
-    const double multiplier = value(rMultiplier).ToDouble();
+    double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    if (m->RingCount() > 4)
+        digits = digits * 10 + m->Value(rDigit3).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
     const double ohms = digits * multiplier;
 
     QString tolerance;
-    if (scheme.RingCount == 3)
+    if (m->RingCount() == 3)
         tolerance = QStringLiteral("±20%");
-    else if (scheme.RingCount >= 4 && scheme.RingCount <= 6)
-        tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
-    const QString tempCoefficient = scheme.Rings[rTempCoefficient]->Visible
-        ? scheme.Rings[rTempCoefficient]->ValueText(sel[rTempCoefficient])
-        : QString();
+    else if (m->RingCount() >= 4 && m->RingCount() <= 6)
+        tolerance = m->ValueText(rTolerance);
+    const QString tempCoefficient
+        = m->Visible(rTempCoefficient) ? m->ValueText(rTempCoefficient) : QString();
 
     Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r")
         + tempCoefficient;

@@ -1,11 +1,11 @@
 // Fixed resistors as PANASONIC marks them: four or five rings, the last one telling the kind of
 // resistor rather than a number.
 #include "DigitRings.h"
+#include "Marking.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ constexpr TColourRow kPurpose[] {
 };
 
 enum Ring { rDigit1, rDigit2, rMultiplier, rTolerance, rPurpose };
-constexpr int kRingCount = 5;
 
 constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
@@ -60,30 +59,21 @@ void RingsResPanasonic(int Index, quint8 Count)
 
 void ValueResPanasonic(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    if (Sel.size() < static_cast<std::size_t>(scheme.RingCount))
-        return;
     // With four rings the purpose still sits in the fifth selection, so four selections are not
     // enough even though they match the ring count.
-    int sel[kRingCount];
-    for (int i = 0; i < kRingCount; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0 || sel[rPurpose] == 0)
+    const auto m
+        = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier, rPurpose}, {rTolerance});
+    if (!m)
         return;
-    if (sel[rTolerance] == 0 && scheme.Rings[rTolerance]->Visible)
-        return;
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
 
-    const double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
-    const double multiplier = value(rMultiplier).ToDouble();
+    const double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
     const double ohms = digits * multiplier;
 
     // Only the five-ring form carries a tolerance; with four rings the first line ends in the
     // blank after the unit.
-    const QString tolerance
-        = scheme.RingCount == 5 ? scheme.Rings[rTolerance]->ValueText(sel[rTolerance]) : QString();
-    const QString purpose = scheme.Rings[rPurpose]->ValueText(sel[rPurpose]);
+    const QString tolerance = m->RingCount() == 5 ? m->ValueText(rTolerance) : QString();
+    const QString purpose = m->ValueText(rPurpose);
 
     Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r") + purpose;
 }
