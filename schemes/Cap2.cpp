@@ -1,8 +1,8 @@
 // Capacitors marked in picofarads with three to six rings: two digits (three with six rings), a
 // multiplier, a tolerance and a temperature-coefficient group.
+#include "CapacitanceText.h"
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
-#include "FixedFormat.h"
 #include "Marking.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
@@ -101,19 +101,6 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
         digits = (TValue(digits * 10) + m->Value(rDigit3)).ToDouble();
     const double picofarads = digits * multiplier;
 
-    // The multiplier alone picks the unit: 9990 pF from six rings with a brown multiplier
-    // stays in pF.
-    double shown = picofarads;
-    QString unit = QStringLiteral("пФ");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        shown = picofarads / 1e3;
-        unit = QStringLiteral("нФ");
-    }
-    if (multiplier > 1e4 && multiplier <= 1e9) {
-        shown = picofarads / 1e6;
-        unit = QStringLiteral("мкФ");
-    }
-
     QString tolerance;
     if (m->RingCount() >= 4) {
         tolerance = m->ValueText(rTolerance);
@@ -131,6 +118,6 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
     const QString group
         = m->RingCount() >= 5 ? QStringLiteral("Группа ТКЕ:  ") + m->ValueText(rGroup) : QString();
 
-    Text = FormatFixed(shown, 7, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+    Text = CapacitanceText(picofarads, multiplier, 1) + u' ' + tolerance + QStringLiteral("\n\r")
         + group;
 }

@@ -1,8 +1,8 @@
 // Capacitors marked with four rings, the first of which alone carries both significant digits
 // (one colour per value of the E12 series from 10 to 82 pF): value, multiplier, tolerance and
 // rated voltage.
+#include "CapacitanceText.h"
 #include "CapacitorTheory.h"
-#include "FixedFormat.h"
 #include "Marking.h"
 #include "SchemeData.h"
 #include "Schemes.h"
@@ -104,19 +104,8 @@ void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
         return;
 
     const double multiplier = m->Value(rMultiplier).ToDouble();
-    double c = (m->Value(rDigits) * TValue(multiplier)).ToDouble();
+    const double picofarads = (m->Value(rDigits) * TValue(multiplier)).ToDouble();
 
-    // The multiplier alone picks the unit: 10 stays in pF, 10000 is still shown in nF.
-    QString unit = QStringLiteral("пФ");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        c /= 1e3;
-        unit = QStringLiteral("нФ");
-    }
-    if (multiplier > 1e4 && multiplier <= 1e9) {
-        c /= 1e6;
-        unit = QStringLiteral("мкФ");
-    }
-
-    Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("  ") + m->ValueText(rVoltage)
-        + QStringLiteral("\n\rДопуск:  ") + m->ValueText(rTolerance);
+    Text = CapacitanceText(picofarads, multiplier, 2) + QStringLiteral("  ")
+        + m->ValueText(rVoltage) + QStringLiteral("\n\rДопуск:  ") + m->ValueText(rTolerance);
 }
