@@ -4,6 +4,7 @@
 #include "DigitRings.h"
 #include "FixedFormat.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 
@@ -44,8 +45,8 @@ constexpr TPointRow kFourColours[] {{60, 50}, {100, 50}, {115, 66}, {130, 50}};
 
 // The body pixel lies in the grey background, so an unpainted area shows grey.
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR1", 3, 1, 1, kThreeColours},
-    {"CAPACITOR2", 4, 1, 1, kFourColours},
+    {Picture::Capacitor1, 3, 1, 1, kThreeColours},
+    {Picture::Capacitor2, 4, 1, 1, kFourColours},
 };
 
 constexpr const char* kTheory[] {

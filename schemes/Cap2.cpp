@@ -4,6 +4,7 @@
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
@@ -55,11 +56,11 @@ constexpr TPointRow kBead[] {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
 constexpr TPointRow kAxial[] {{60, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR3", 3, 40, 25, kDrop},
-    {"CAPACITOR4", 4, 150, 50, kBoxTop},
-    {"CAPACITOR5", 4, 70, 50, kBoxFront},
-    {"CAPACITOR6", 4, 60, 50, kBead},
-    {"CAPACITOR7", 4, 45, 24, kAxial},
+    {Picture::Capacitor3, 3, 40, 25, kDrop},
+    {Picture::Capacitor4, 4, 150, 50, kBoxTop},
+    {Picture::Capacitor5, 4, 70, 50, kBoxFront},
+    {Picture::Capacitor6, 4, 60, 50, kBead},
+    {Picture::Capacitor7, 4, 45, 24, kAxial},
 };
 
 constexpr const char* kTheory[] {

@@ -4,6 +4,7 @@
 #include "CapacitanceText.h"
 #include "CapacitorTheory.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 
@@ -80,9 +81,9 @@ constexpr TPointRow kDiscBands[] {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
 constexpr TPointRow kDiscDots[] {{75, 60}, {74, 40}, {90, 25}, {115, 25}};
 
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR8", 4, 120, 50, kBox},
-    {"CAPACITOR9", 4, 65, 50, kDiscBands},
-    {"CAPACITOR10", 4, 65, 50, kDiscDots},
+    {Picture::Capacitor8, 4, 120, 50, kBox},
+    {Picture::Capacitor9, 4, 65, 50, kDiscBands},
+    {Picture::Capacitor10, 4, 65, 50, kDiscDots},
 };
 
 constexpr const char* kTheory[] {

@@ -1,6 +1,7 @@
 // Film capacitors marked with five bands: the first three together name the capacitance (one of
 // eighteen known combinations, 0.01 to 6.8 µF), then tolerance and rated voltage.
 #include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 
@@ -76,8 +77,8 @@ constexpr TPointRow kDisc[] {{75, 50}, {85, 50}, {100, 50}, {110, 50}, {125, 50}
 constexpr TPointRow kBlock[] {{65, 50}, {80, 50}, {95, 50}, {110, 50}, {125, 50}};
 
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR11", 5, 65, 50, kDisc},
-    {"CAPACITOR12", 5, 140, 50, kBlock},
+    {Picture::Capacitor11, 5, 65, 50, kDisc},
+    {Picture::Capacitor12, 5, 140, 50, kBlock},
 };
 
 constexpr const char* kTheory[] {

@@ -3,6 +3,7 @@
 #include "DigitRings.h"
 #include "FixedFormat.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
 
@@ -42,11 +43,11 @@ constexpr TPointRow kDisc[] {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
 // The first two packages carry three marks, the others four, so the package decides whether
 // the tolerance is marked.
 constexpr TBodyRow kBodys[] {
-    {"INDUCT1", 3, 130, 50, kMoulded},
-    {"INDUCT2", 3, 90, 50, kThreeBands},
-    {"INDUCT3", 4, 115, 50, kFourBands},
-    {"INDUCT4", 4, 115, 50, kWaisted},
-    {"INDUCT5", 4, 100, 50, kDisc},
+    {Picture::Induct1, 3, 130, 50, kMoulded},
+    {Picture::Induct2, 3, 90, 50, kThreeBands},
+    {Picture::Induct3, 4, 115, 50, kFourBands},
+    {Picture::Induct4, 4, 115, 50, kWaisted},
+    {Picture::Induct5, 4, 100, 50, kDisc},
 };
 
 constexpr const char* kTheory[] {

@@ -1,6 +1,7 @@
 // Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
 #include "DigitRings.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
@@ -34,9 +35,9 @@ constexpr TPointRow kShortBody3[] {{50, 24}, {70, 24}, {100, 24}};
 constexpr TPointRow kShortBody5[] {{40, 24}, {60, 24}, {80, 24}, {100, 24}, {120, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"RESISTOR1", 3, 45, 24, kLongBody},
-    {"RESISTOR2", 3, 80, 24, kShortBody3},
-    {"RESISTOR3", 5, 70, 24, kShortBody5},
+    {Picture::Resistor1, 3, 45, 24, kLongBody},
+    {Picture::Resistor2, 3, 80, 24, kShortBody3},
+    {Picture::Resistor3, 5, 70, 24, kShortBody5},
 };
 
 constexpr const char* kTheory[] {

@@ -2,6 +2,7 @@
 // resistor rather than a number.
 #include "DigitRings.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
@@ -29,7 +30,7 @@ constexpr TRingRow kRings[] {
 constexpr TPointRow kLongBody[] {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {170, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"RESISTOR4", 4, 45, 24, kLongBody},
+    {Picture::Resistor4, 4, 45, 24, kLongBody},
 };
 
 constexpr const char* kTheory[] {

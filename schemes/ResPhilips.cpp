@@ -1,6 +1,7 @@
 // Fixed resistors as PHILIPS marks them: four, five or six rings.
 #include "DigitRings.h"
 #include "Marking.h"
+#include "PictureNames.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
@@ -34,7 +35,7 @@ constexpr TRingRow kRings[] {
 constexpr TPointRow kLongBody[] {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"RESISTOR1", 4, 45, 24, kLongBody},
+    {Picture::Resistor1, 4, 45, 24, kLongBody},
 };
 
 constexpr const char* kTheory[] {

@@ -154,12 +154,13 @@ private slots:
         QTest::addColumn<QList<QRect>>("areas");
         auto box
             = [](int x1, int x2, int y1, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
-        QTest::newRow("CAPACITOR1")
+        QTest::newRow("halves and dot")
             << 0 << box(0, 229, 0, 61)
             << QList<QRect> {box(50, 96, 13, 89), box(98, 165, 13, 89), box(80, 115, 43, 64)};
-        QTest::newRow("CAPACITOR2") << 1 << box(0, 229, 0, 99)
-                                    << QList<QRect> {box(50, 76, 17, 85), box(78, 107, 13, 89),
-                                           box(99, 124, 61, 77), box(109, 165, 15, 87)};
+        QTest::newRow("three bands and dot")
+            << 1 << box(0, 229, 0, 99)
+            << QList<QRect> {box(50, 76, 17, 85), box(78, 107, 13, 89), box(99, 124, 61, 77),
+                   box(109, 165, 15, 87)};
     }
 
     void pictureAreas()

@@ -95,16 +95,16 @@ private slots:
         QTest::addColumn<int>("minRings");
         QTest::addColumn<QPoint>("base");
         QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("INDUCT1") << 0 << 3 << QPoint(130, 50)
+        QTest::newRow("moulded") << 0 << 3 << QPoint(130, 50)
                                  << QList<QPoint> {{60, 50}, {105, 50}, {170, 50}};
-        QTest::newRow("INDUCT2") << 1 << 3 << QPoint(90, 50)
-                                 << QList<QPoint> {{70, 50}, {110, 50}, {160, 50}};
-        QTest::newRow("INDUCT3") << 2 << 4 << QPoint(115, 50)
-                                 << QList<QPoint> {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
-        QTest::newRow("INDUCT4") << 3 << 4 << QPoint(115, 50)
+        QTest::newRow("three bands")
+            << 1 << 3 << QPoint(90, 50) << QList<QPoint> {{70, 50}, {110, 50}, {160, 50}};
+        QTest::newRow("four bands") << 2 << 4 << QPoint(115, 50)
+                                    << QList<QPoint> {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
+        QTest::newRow("waisted") << 3 << 4 << QPoint(115, 50)
                                  << QList<QPoint> {{60, 50}, {100, 50}, {135, 50}, {170, 50}};
-        QTest::newRow("INDUCT5") << 4 << 4 << QPoint(100, 50)
-                                 << QList<QPoint> {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
+        QTest::newRow("disc") << 4 << 4 << QPoint(100, 50)
+                              << QList<QPoint> {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
     }
 
     void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100)}); }
