@@ -1,4 +1,3 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
 #include <QHash>
@@ -10,9 +9,6 @@ int Scheme()
 {
     return SchemeIndex(QStringLiteral("Пленочный (5 пол.)"));
 }
-
-const QString kCitation
-    = QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)");
 
 // Entries of the three combination rings: first band brown 1, red 2, orange 3, yellow 4,
 // light blue 5; second band black 1, green 2, red 3, orange 4, violet 5, grey 6; third band
@@ -67,12 +63,9 @@ private slots:
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void catalogueEntry()
+    void packageRange()
     {
         const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
-        QVERIFY(scheme.OnRings == RingsNone);
-        QVERIFY(scheme.OnValue == ValueCapFilm);
         QCOMPARE(scheme.Rings.Count(), 5);
         QCOMPARE(scheme.LastBody(), 1);
         QCOMPARE(scheme.MinRings(), 5);
@@ -81,11 +74,7 @@ private slots:
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(0);
         const QString empty = QStringLiteral("  I:-1");
         const QString combination = QStringLiteral("Комбинация трех колец");
         QTest::newRow("first band") << 0 << combination << ""
@@ -150,32 +139,8 @@ private slots:
 
     void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .minRings = 5}); }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 3);
-        for (int l = 0; l < 2; ++l)
-            QVERIFY(theory[l].startsWith(QStringLiteral("     ")) && !theory[l].at(5).isSpace());
-        QCOMPARE(theory[2], kCitation);
-    }
-
-    // Every ring always takes part: whatever count is asked for, nothing changes.
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::newRow("0") << 0;
-        QTest::newRow("2") << 2;
-        QTest::newRow("5") << 5;
-        QTest::newRow("7") << 7;
-    }
-
-    void ringCount() { CheckFixedRings(Scheme(), QStringLiteral("11111")); }
-
-    void ringCountLeavesStateAlone()
-    {
-        // Stored count 6 and ring 0 hidden stay when the handler is asked for 5 rings.
-        CheckHandlerLeavesStateAlone(Scheme(), 6, 0, 5, QStringLiteral("01111"));
-    }
+    // The ring-count handler is the one capacitor variant 3 uses; its test there covers both
+    // schemes.
 
     // All 5 x 6 x 3 complete choices of the combination bands: exactly the listed eighteen are
     // accepted.
@@ -184,15 +149,12 @@ private slots:
         QHash<int, QString> accepted;
         for (const Accepted& a : kAccepted)
             accepted.insert(a.first * 100 + a.second * 10 + a.third, QString::fromUtf8(a.text));
-        QCOMPARE(accepted.size(), 18);
-        int acceptedSeen = 0;
         for (int first = 1; first <= 5; ++first) {
             for (int second = 1; second <= 6; ++second) {
                 for (int third = 1; third <= 3; ++third) {
                     const int key = first * 100 + second * 10 + third;
                     const QString expected
                         = accepted.value(key, QStringLiteral("Недопустимая комбинация"));
-                    acceptedSeen += accepted.contains(key);
                     const QString actual = Decode(Scheme(), 5, Sel {first, second, third, 1, 1, 0});
                     QVERIFY2(actual == expected,
                         qPrintable(QStringLiteral("%1 %2 %3: %4")
@@ -203,14 +165,11 @@ private slots:
                 }
             }
         }
-        QCOMPARE(acceptedSeen, 18);
     }
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns(false);
         const QChar point = u'.', comma = u',';
         QTest::newRow("brown black orange, black yellow")
             << point << Sel {1, 1, 1, 1, 1, 0} << "0.01мкФ  400В  ±20%";

@@ -3,13 +3,11 @@
 // other regions and the body pixel, and painting any marking colour there changes exactly that
 // region.
 #include "PictureNames.h"
-#include "ResUtil.h"
+#include "TestSupport.h"
 
 #include <QFile>
-#include <QSet>
 #include <QTest>
 #include <QtEndian>
-#include <vector>
 
 namespace {
 
@@ -69,31 +67,6 @@ const PictureRow* Find(const QString& scheme, int body)
             return &row;
     }
     return nullptr;
-}
-
-QRgb At(const QImage& image, QPoint p)
-{
-    return image.pixel(p) | 0xFF000000u;
-}
-
-// The 4-connected area of the colour at `start`, found independently of the program's fill.
-QSet<QPoint> Region(const QImage& image, QPoint start)
-{
-    const QRgb colour = At(image, start);
-    QSet<QPoint> region {start};
-    std::vector<QPoint> todo {start};
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            if (image.valid(n) && !region.contains(n) && At(image, n) == colour) {
-                region.insert(n);
-                todo.push_back(n);
-            }
-        }
-    }
-    return region;
 }
 
 QSet<QPoint> Changed(const QImage& a, const QImage& b)
