@@ -3,9 +3,10 @@
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
 #include "FixedFormat.h"
+#include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ constexpr TPointRow kFourColours[] {{60, 50}, {100, 50}, {115, 66}, {130, 50}};
 
 // The body pixel lies in the grey background, so an unpainted area shows grey.
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR1", 3, 1, 1, kThreeColours},
-    {"CAPACITOR2", 4, 1, 1, kFourColours},
+    {Picture::Capacitor1, 3, 1, 1, kThreeColours},
+    {Picture::Capacitor2, 4, 1, 1, kFourColours},
 };
 
 constexpr const char* kTheory[] {
@@ -74,28 +75,24 @@ void RingsThreeFour(int Index, quint8 Count)
 
 void ValueCap1(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    int sel[4];
-    for (int i = 0; i < 4; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+    const auto m = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier});
+    if (!m)
         return;
-    const bool voltageShown = scheme.RingCount == 4 && scheme.Rings[rVoltage]->Visible;
-    if (voltageShown && sel[rVoltage] == 0)
+    // Only a four-colour bead carries the voltage.
+    const bool voltageShown = m->RingCount() == 4 && m->Visible(rVoltage);
+    if (voltageShown && !m->Chosen(rVoltage))
         return;
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
 
     double c
-        = ((value(rDigit1) * TValue(qint32(10)) + value(rDigit2)) * value(rMultiplier)).ToDouble();
+        = ((m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)) * m->Value(rMultiplier))
+              .ToDouble();
     // Exactly 1 µF is still written in nanofarads.
     QString unit = QStringLiteral("мкФ");
     if (c <= 1) {
         unit = QStringLiteral("нФ");
         c *= 1000;
     }
-    const QString voltage
-        = voltageShown ? scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) : QString();
+    const QString voltage = voltageShown ? m->ValueText(rVoltage) : QString();
 
     Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("\n\r") + voltage;
 }

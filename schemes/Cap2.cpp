@@ -1,28 +1,15 @@
 // Capacitors marked in picofarads with three to six rings: two digits (three with six rings), a
 // multiplier, a tolerance and a temperature-coefficient group.
+#include "CapacitanceText.h"
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
-#include "FixedFormat.h"
+#include "Marking.h"
+#include "PictureNames.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
-
-// Picofarads.
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-};
 
 // The sign is part of each text, so the ring has no prefix.
 constexpr TColourRow kTolerance[] {
@@ -57,7 +44,7 @@ constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
     {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
+    {"Множитель", "", "", kMultiplierToGrey},
     {"Допуск", "", "%", kTolerance},
     {"ТКE", "", "", kGroup},
 };
@@ -69,11 +56,11 @@ constexpr TPointRow kBead[] {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
 constexpr TPointRow kAxial[] {{60, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR3", 3, 40, 25, kDrop},
-    {"CAPACITOR4", 4, 150, 50, kBoxTop},
-    {"CAPACITOR5", 4, 70, 50, kBoxFront},
-    {"CAPACITOR6", 4, 60, 50, kBead},
-    {"CAPACITOR7", 4, 45, 24, kAxial},
+    {Picture::Capacitor3, 3, 40, 25, kDrop},
+    {Picture::Capacitor4, 4, 150, 50, kBoxTop},
+    {Picture::Capacitor5, 4, 70, 50, kBoxFront},
+    {Picture::Capacitor6, 4, 60, 50, kBead},
+    {Picture::Capacitor7, 4, 45, 24, kAxial},
 };
 
 constexpr const char* kTheory[] {
@@ -104,45 +91,24 @@ void RingsCap2(int Index, quint8 Count)
 
 void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    int sel[6];
-    for (int i = 0; i < 6; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+    const auto m = ReadMarking(
+        Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rDigit3, rTolerance, rGroup});
+    if (!m)
         return;
-    for (const int r : {rDigit3, rTolerance, rGroup}) {
-        if (sel[r] == 0 && scheme.Rings[r]->Visible)
-            return;
-    }
-    auto entry = [&](int r) { return (*scheme.Rings[r])[sel[r]]; };
 
-    const double multiplier = entry(rMultiplier)->Value.ToDouble();
-    double digits = (entry(rDigit1)->Value * TValue(qint32(10)) + entry(rDigit2)->Value).ToDouble();
-    if (scheme.RingCount == 6)
-        digits = (TValue(digits * 10) + entry(rDigit3)->Value).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
+    double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    if (m->RingCount() == 6)
+        digits = (TValue(digits * 10) + m->Value(rDigit3)).ToDouble();
     const double picofarads = digits * multiplier;
 
-    // The multiplier alone picks the unit: 9990 pF from six rings with a brown multiplier
-    // stays in pF.
-    double shown = picofarads;
-    QString unit = QStringLiteral("пФ");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        shown = picofarads / 1e3;
-        unit = QStringLiteral("нФ");
-    }
-    if (multiplier > 1e4 && multiplier <= 1e9) {
-        shown = picofarads / 1e6;
-        unit = QStringLiteral("мкФ");
-    }
-
     QString tolerance;
-    if (scheme.RingCount >= 4) {
-        tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    if (m->RingCount() >= 4) {
+        tolerance = m->ValueText(rTolerance);
         // Below 10 pF a black or brown tolerance ring gives an absolute tolerance. The point is
         // part of the text, not a decimal separator.
         if (picofarads < 10) {
-            const quint8 kind = entry(rTolerance)->Kind;
+            const quint8 kind = m->Entry(rTolerance).Kind;
             if (kind == pcBlack)
                 tolerance = QStringLiteral("±2пФ");
             else if (kind == pcBrown)
@@ -150,10 +116,9 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
         }
     }
     // Cyrillic letters throughout, unlike the ring's caption.
-    const QString group = scheme.RingCount >= 5
-        ? QStringLiteral("Группа ТКЕ:  ") + scheme.Rings[rGroup]->ValueText(sel[rGroup])
-        : QString();
+    const QString group
+        = m->RingCount() >= 5 ? QStringLiteral("Группа ТКЕ:  ") + m->ValueText(rGroup) : QString();
 
-    Text = FormatFixed(shown, 7, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+    Text = CapacitanceText(picofarads, multiplier, 1) + u' ' + tolerance + QStringLiteral("\n\r")
         + group;
 }

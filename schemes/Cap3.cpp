@@ -1,11 +1,12 @@
 // Capacitors marked with four rings, the first of which alone carries both significant digits
 // (one colour per value of the E12 series from 10 to 82 pF): value, multiplier, tolerance and
 // rated voltage.
+#include "CapacitanceText.h"
 #include "CapacitorTheory.h"
-#include "FixedFormat.h"
+#include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ constexpr TColourRow kVoltage[] {
     {pcGold, Cur(1.6)},
 };
 
-enum Ring { rDigits, rMultiplier, rTolerance, rVoltage, kRingCount };
+enum Ring { rDigits, rMultiplier, rTolerance, rVoltage };
 
 constexpr TRingRow kRings[] {
     {"1-я и 2-я цифры", "", "пФ", kDigits},
@@ -80,9 +81,9 @@ constexpr TPointRow kDiscBands[] {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
 constexpr TPointRow kDiscDots[] {{75, 60}, {74, 40}, {90, 25}, {115, 25}};
 
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR8", 4, 120, 50, kBox},
-    {"CAPACITOR9", 4, 65, 50, kDiscBands},
-    {"CAPACITOR10", 4, 65, 50, kDiscDots},
+    {Picture::Capacitor8, 4, 120, 50, kBox},
+    {Picture::Capacitor9, 4, 65, 50, kDiscBands},
+    {Picture::Capacitor10, 4, 65, 50, kDiscDots},
 };
 
 constexpr const char* kTheory[] {
@@ -98,32 +99,14 @@ void BuildCap3(int Index)
 
 void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
     // Every ring always takes part, so each one needs a colour.
-    int sel[kRingCount];
-    for (int i = 0; i < kRingCount; ++i) {
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-        if (sel[i] == 0)
-            return;
-    }
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
+    const auto m = ReadMarking(Index, Sel, Text, {rDigits, rMultiplier, rTolerance, rVoltage});
+    if (!m)
+        return;
 
-    const double multiplier = value(rMultiplier).ToDouble();
-    double c = (value(rDigits) * TValue(multiplier)).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
+    const double picofarads = (m->Value(rDigits) * TValue(multiplier)).ToDouble();
 
-    // The multiplier alone picks the unit: 10 stays in pF, 10000 is still shown in nF.
-    QString unit = QStringLiteral("пФ");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        c /= 1e3;
-        unit = QStringLiteral("нФ");
-    }
-    if (multiplier > 1e4 && multiplier <= 1e9) {
-        c /= 1e6;
-        unit = QStringLiteral("мкФ");
-    }
-
-    Text = FormatFixed(c, 7, 2) + u' ' + unit + QStringLiteral("  ")
-        + scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) + QStringLiteral("\n\rДопуск:  ")
-        + scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    Text = CapacitanceText(picofarads, multiplier, 2) + QStringLiteral("  ")
+        + m->ValueText(rVoltage) + QStringLiteral("\n\rДопуск:  ") + m->ValueText(rTolerance);
 }

@@ -1,8 +1,9 @@
 // Film capacitors marked with five bands: the first three together name the capacitance (one of
 // eighteen known combinations, 0.01 to 6.8 µF), then tolerance and rated voltage.
+#include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr TColourRow kVoltage[] {
     {pcRed, Int(250)},
 };
 
-enum Ring { rBand1, rBand2, rBand3, rTolerance, rVoltage, kRingCount };
+enum Ring { rBand1, rBand2, rBand3, rTolerance, rVoltage };
 
 constexpr TRingRow kRings[] {
     {"Комбинация трех колец", "", "мкФ", kBand1},
@@ -51,7 +52,9 @@ constexpr TRingRow kRings[] {
 };
 
 // The known combinations: the first two colours pick the row, the third the decade. The texts
-// are shown exactly as written here, whatever the decimal separator.
+// are microfarads, the first two colours being the significant figures of the value in
+// picofarads and the third its power of ten (orange 10^3, yellow 10^4, green 10^5). They are
+// shown exactly as written here, whatever the decimal separator.
 struct Combination
 {
     quint8 first;
@@ -62,10 +65,10 @@ struct Combination
 constexpr Combination kCombinations[] {
     {pcBrown, pcBlack, {"0.01", "0.10", "1.0"}},
     {pcBrown, pcGreen, {"0.015", "0.15", "1.5"}},
-    {pcRed, pcRed, {"0.02", "0.22", "2.2"}},
-    {pcOrange, pcOrange, {"0.03", "0.33", "3.3"}},
-    {pcYellow, pcViolet, {"0.04", "0.47", "4.7"}},
-    {pcLightBlue, pcGrey, {"0.06", "0.68", "6.8"}},
+    {pcRed, pcRed, {"0.022", "0.22", "2.2"}},
+    {pcOrange, pcOrange, {"0.033", "0.33", "3.3"}},
+    {pcYellow, pcViolet, {"0.047", "0.47", "4.7"}},
+    {pcLightBlue, pcGrey, {"0.068", "0.68", "6.8"}},
 };
 
 constexpr quint8 kDecades[] {pcOrange, pcYellow, pcGreen};
@@ -74,8 +77,8 @@ constexpr TPointRow kDisc[] {{75, 50}, {85, 50}, {100, 50}, {110, 50}, {125, 50}
 constexpr TPointRow kBlock[] {{65, 50}, {80, 50}, {95, 50}, {110, 50}, {125, 50}};
 
 constexpr TBodyRow kBodys[] {
-    {"CAPACITOR11", 5, 65, 50, kDisc},
-    {"CAPACITOR12", 5, 140, 50, kBlock},
+    {Picture::Capacitor11, 5, 65, 50, kDisc},
+    {Picture::Capacitor12, 5, 140, 50, kBlock},
 };
 
 constexpr const char* kTheory[] {
@@ -108,24 +111,18 @@ void BuildCapFilm(int Index)
 
 void ValueCapFilm(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
     // An incomplete marking is reported as such before any combination is looked at.
-    int sel[kRingCount];
-    for (int i = 0; i < kRingCount; ++i) {
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-        if (sel[i] == 0)
-            return;
-    }
-    auto colour = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Kind; };
+    const auto m = ReadMarking(Index, Sel, Text, {rBand1, rBand2, rBand3, rTolerance, rVoltage});
+    if (!m)
+        return;
 
-    const char* value = CombinationText(colour(rBand1), colour(rBand2), colour(rBand3));
+    const char* value
+        = CombinationText(m->Entry(rBand1).Kind, m->Entry(rBand2).Kind, m->Entry(rBand3).Kind);
     if (!value) {
         Text = QStringLiteral("Недопустимая комбинация");
         return;
     }
     // The voltage is written before the tolerance.
-    Text = QString::fromUtf8(value) + QStringLiteral("мкФ  ")
-        + scheme.Rings[rVoltage]->ValueText(sel[rVoltage]) + QStringLiteral("  ")
-        + scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
+    Text = QString::fromUtf8(value) + QStringLiteral("мкФ  ") + m->ValueText(rVoltage)
+        + QStringLiteral("  ") + m->ValueText(rTolerance);
 }

@@ -2,9 +2,10 @@
 // and, with four marks, the tolerance.
 #include "DigitRings.h"
 #include "FixedFormat.h"
+#include "Marking.h"
+#include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ constexpr TPointRow kDisc[] {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
 // The first two packages carry three marks, the others four, so the package decides whether
 // the tolerance is marked.
 constexpr TBodyRow kBodys[] {
-    {"INDUCT1", 3, 130, 50, kMoulded},
-    {"INDUCT2", 3, 90, 50, kThreeBands},
-    {"INDUCT3", 4, 115, 50, kFourBands},
-    {"INDUCT4", 4, 115, 50, kWaisted},
-    {"INDUCT5", 4, 100, 50, kDisc},
+    {Picture::Induct1, 3, 130, 50, kMoulded},
+    {Picture::Induct2, 3, 90, 50, kThreeBands},
+    {Picture::Induct3, 4, 115, 50, kFourBands},
+    {Picture::Induct4, 4, 115, 50, kWaisted},
+    {Picture::Induct5, 4, 100, 50, kDisc},
 };
 
 constexpr const char* kTheory[] {
@@ -66,19 +67,12 @@ void BuildIndIec(int Index)
 
 void ValueIndIec(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    int sel[4];
-    for (int i = 0; i < 4; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+    const auto m = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rTolerance});
+    if (!m)
         return;
-    if (sel[rTolerance] == 0 && scheme.Rings[rTolerance]->Visible)
-        return;
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
 
-    const double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
-    const double multiplier = value(rMultiplier).ToDouble();
+    const double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
     double l = digits * multiplier;
 
     // The multiplier alone picks the unit: 10 stays in microhenries, 100 and 1000 switch.
@@ -89,9 +83,8 @@ void ValueIndIec(int Index, std::span<const int> Sel, QString& Text)
     }
 
     // Three marks carry no tolerance: it is then ±20%.
-    const QString tolerance = scheme.RingCount == 4
-        ? scheme.Rings[rTolerance]->ValueText(sel[rTolerance])
-        : QStringLiteral("±20%");
+    const QString tolerance
+        = m->RingCount() == 4 ? m->ValueText(rTolerance) : QStringLiteral("±20%");
 
     Text = FormatFixed(l, 6, 2) + u' ' + unit + u' ' + tolerance;
 }

@@ -1,37 +1,13 @@
 // Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
 #include "DigitRings.h"
-#include "FixedFormat.h"
+#include "Marking.h"
+#include "PictureNames.h"
+#include "ResistanceText.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
-
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-    {pcWhite, Dbl(1e9)},
-};
-
-constexpr TColourRow kTolerance[] {
-    {pcSilver, Int(10)},
-    {pcGold, Int(5)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcGreen, Cur(0.5)},
-    {pcLightBlue, Cur(0.25)},
-    {pcViolet, Cur(0.1)},
-    {pcGrey, Cur(0.05)},
-};
 
 constexpr TColourRow kTempCoefficient[] {
     {pcBrown, Int(100)},
@@ -49,8 +25,8 @@ constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
     {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
-    {"Допуск", "±", "%", kTolerance},
+    {"Множитель", "", "", kMultiplierToWhite},
+    {"Допуск", "±", "%", kResistorTolerance},
     {"ТКС", "±", "ppm/°C", kTempCoefficient},
 };
 
@@ -59,9 +35,9 @@ constexpr TPointRow kShortBody3[] {{50, 24}, {70, 24}, {100, 24}};
 constexpr TPointRow kShortBody5[] {{40, 24}, {60, 24}, {80, 24}, {100, 24}, {120, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"RESISTOR1", 3, 45, 24, kLongBody},
-    {"RESISTOR2", 3, 80, 24, kShortBody3},
-    {"RESISTOR3", 5, 70, 24, kShortBody5},
+    {Picture::Resistor1, 3, 45, 24, kLongBody},
+    {Picture::Resistor2, 3, 80, 24, kShortBody3},
+    {Picture::Resistor3, 5, 70, 24, kShortBody5},
 };
 
 constexpr const char* kTheory[] {
@@ -99,47 +75,25 @@ void RingsResGost(int Index, quint8 Count)
 
 void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    int sel[6];
-    for (int i = 0; i < 6; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0)
+    const auto m = ReadMarking(
+        Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rDigit3, rTolerance, rTempCoefficient});
+    if (!m)
         return;
-    for (const int r : {rDigit3, rTolerance, rTempCoefficient}) {
-        if (sel[r] == 0 && scheme.Rings[r]->Visible)
-            return;
-    }
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
 
-    double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
-    if (scheme.RingCount > 4)
-        digits = digits * 10 + value(rDigit3).ToDouble();
-    const double multiplier = value(rMultiplier).ToDouble();
-    double r = digits * multiplier;
-
-    // The multiplier alone picks the unit, so 1000 Ohm from five rings stays in Om.
-    QString unit = QStringLiteral("Om");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        r /= 1e3;
-        unit = QStringLiteral("кOm");
-    } else if (multiplier > 1e4 && multiplier <= 1e7) {
-        r /= 1e6;
-        unit = QStringLiteral("МOm");
-    } else if (multiplier > 1e7 && multiplier <= 1e9) {
-        r /= 1e9;
-        unit = QStringLiteral("ГOm");
-    }
+    double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    if (m->RingCount() > 4)
+        digits = digits * 10 + m->Value(rDigit3).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
+    const double ohms = digits * multiplier;
 
     QString tolerance;
-    if (scheme.RingCount == 3)
+    if (m->RingCount() == 3)
         tolerance = QStringLiteral("±20%");
-    else if (scheme.RingCount >= 4 && scheme.RingCount <= 6)
-        tolerance = scheme.Rings[rTolerance]->ValueText(sel[rTolerance]);
-    const QString tempCoefficient = scheme.Rings[rTempCoefficient]->Visible
-        ? scheme.Rings[rTempCoefficient]->ValueText(sel[rTempCoefficient])
-        : QString();
+    else if (m->RingCount() >= 4 && m->RingCount() <= 6)
+        tolerance = m->ValueText(rTolerance);
+    const QString tempCoefficient
+        = m->Visible(rTempCoefficient) ? m->ValueText(rTempCoefficient) : QString();
 
-    Text = FormatFixed(r, 5, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r")
+    Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r")
         + tempCoefficient;
 }

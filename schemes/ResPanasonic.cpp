@@ -1,38 +1,14 @@
 // Fixed resistors as PANASONIC marks them: four or five rings, the last one telling the kind of
 // resistor rather than a number.
 #include "DigitRings.h"
-#include "FixedFormat.h"
+#include "Marking.h"
+#include "PictureNames.h"
+#include "ResistanceText.h"
+#include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
-#include "Selection.h"
 
 namespace {
-
-constexpr TColourRow kMultiplier[] {
-    {pcSilver, Cur(0.01)},
-    {pcGold, Cur(0.1)},
-    {pcBlack, Int(1)},
-    {pcBrown, Int(10)},
-    {pcRed, Int(100)},
-    {pcOrange, Int(1000)},
-    {pcYellow, Dbl(1e4)},
-    {pcGreen, Dbl(1e5)},
-    {pcLightBlue, Dbl(1e6)},
-    {pcViolet, Dbl(1e7)},
-    {pcGrey, Dbl(1e8)},
-    {pcWhite, Dbl(1e9)},
-};
-
-constexpr TColourRow kTolerance[] {
-    {pcSilver, Int(10)},
-    {pcGold, Int(5)},
-    {pcBrown, Int(1)},
-    {pcRed, Int(2)},
-    {pcGreen, Cur(0.5)},
-    {pcLightBlue, Cur(0.25)},
-    {pcViolet, Cur(0.1)},
-    {pcGrey, Cur(0.05)},
-};
 
 constexpr TColourRow kPurpose[] {
     {pcBlack, Str("Огнестойкий типа ANTI-PULSE")},
@@ -41,13 +17,12 @@ constexpr TColourRow kPurpose[] {
 };
 
 enum Ring { rDigit1, rDigit2, rMultiplier, rTolerance, rPurpose };
-constexpr int kRingCount = 5;
 
 constexpr TRingRow kRings[] {
     {"1-я цифра", "", "", kFirstDigit},
     {"2-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplier},
-    {"Допуск", "±", "%", kTolerance},
+    {"Множитель", "", "", kMultiplierToWhite},
+    {"Допуск", "±", "%", kResistorTolerance},
     {"Назначение", "", "", kPurpose},
 };
 
@@ -55,7 +30,7 @@ constexpr TRingRow kRings[] {
 constexpr TPointRow kLongBody[] {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {170, 24}};
 
 constexpr TBodyRow kBodys[] {
-    {"RESISTOR4", 4, 45, 24, kLongBody},
+    {Picture::Resistor4, 4, 45, 24, kLongBody},
 };
 
 constexpr const char* kTheory[] {
@@ -85,43 +60,21 @@ void RingsResPanasonic(int Index, quint8 Count)
 
 void ValueResPanasonic(int Index, std::span<const int> Sel, QString& Text)
 {
-    Text = QStringLiteral("Не хватает данных");
-    const TElement& scheme = *(*ElemList)[Index];
-    if (Sel.size() < static_cast<std::size_t>(scheme.RingCount))
-        return;
     // With four rings the purpose still sits in the fifth selection, so four selections are not
     // enough even though they match the ring count.
-    int sel[kRingCount];
-    for (int i = 0; i < kRingCount; ++i)
-        sel[i] = Selected(*scheme.Rings[i], Sel, i);
-    if (sel[rDigit1] == 0 || sel[rDigit2] == 0 || sel[rMultiplier] == 0 || sel[rPurpose] == 0)
+    const auto m
+        = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier, rPurpose}, {rTolerance});
+    if (!m)
         return;
-    if (sel[rTolerance] == 0 && scheme.Rings[rTolerance]->Visible)
-        return;
-    auto value = [&](int r) { return (*scheme.Rings[r])[sel[r]]->Value; };
 
-    const double digits = (value(rDigit1) * TValue(qint32(10)) + value(rDigit2)).ToDouble();
-    const double multiplier = value(rMultiplier).ToDouble();
-    double r = digits * multiplier;
-
-    // The multiplier alone picks the unit: 10 stays in Om, 100 is the first in кOm.
-    QString unit = QStringLiteral("Om");
-    if (multiplier > 10 && multiplier <= 1e4) {
-        r /= 1e3;
-        unit = QStringLiteral("кOm");
-    } else if (multiplier > 1e4 && multiplier <= 1e7) {
-        r /= 1e6;
-        unit = QStringLiteral("МOm");
-    } else if (multiplier > 1e7 && multiplier <= 1e9) {
-        r /= 1e9;
-        unit = QStringLiteral("ГOm");
-    }
+    const double digits = (m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)).ToDouble();
+    const double multiplier = m->Value(rMultiplier).ToDouble();
+    const double ohms = digits * multiplier;
 
     // Only the five-ring form carries a tolerance; with four rings the first line ends in the
     // blank after the unit.
-    const QString tolerance
-        = scheme.RingCount == 5 ? scheme.Rings[rTolerance]->ValueText(sel[rTolerance]) : QString();
-    const QString purpose = scheme.Rings[rPurpose]->ValueText(sel[rPurpose]);
+    const QString tolerance = m->RingCount() == 5 ? m->ValueText(rTolerance) : QString();
+    const QString purpose = m->ValueText(rPurpose);
 
-    Text = FormatFixed(r, 5, 1) + u' ' + unit + u' ' + tolerance + QStringLiteral("\n\r") + purpose;
+    Text = ResistanceText(ohms, multiplier) + u' ' + tolerance + QStringLiteral("\n\r") + purpose;
 }

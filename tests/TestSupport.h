@@ -3,12 +3,16 @@
 // Small helpers shared by the scheme tests.
 #include "ResUtil.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <QTest>
 #include <optional>
+#include <vector>
 
 using Sel = QList<int>;
 
@@ -33,6 +37,37 @@ inline QStringList Entries(const TColList& ring)
         out << ring[i]->ColName + u' ' + QLatin1Char(kind) + u':' + v.Text();
     }
     return out;
+}
+
+// The entries of the rings that several schemes read alike, as Entries() lists them.
+
+// First digit: never black.
+inline QStringList FirstDigitEntries()
+{
+    return {"  I:-1", "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4", "Зеленый I:5",
+        "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+}
+
+// Later digits: black is 0.
+inline QStringList DigitEntries()
+{
+    return {"  I:-1", "Черный I:0", "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
+        "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
+}
+
+// Multiplier: silver 0.01 up to white 10^9.
+inline QStringList MultiplierEntries()
+{
+    return {"  I:-1", "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1", "Коричневый I:10",
+        "Красный I:100", "Оранжевый I:1000", "Желтый D:10000", "Зеленый D:100000",
+        "Голубой D:1000000", "Фиолетовый D:10000000", "Серый D:100000000", "Белый D:1000000000"};
+}
+
+// Resistor tolerance in percent: silver 10 down to grey 0.05.
+inline QStringList ResistorToleranceEntries()
+{
+    return {"  I:-1", "Серебристый I:10", "Золотистый I:5", "Коричневый I:1", "Красный I:2",
+        "Зеленый C:0.5", "Голубой C:0.25", "Фиолетовый C:0.1", "Серый C:0.05"};
 }
 
 // Runs scheme `index`'s ring-count handler with `count` (unless it is negative), then its
@@ -69,19 +104,37 @@ template <typename T> T RowOr(const char* column, const std::optional<T>& fixed 
     return *static_cast<T*>(QTest::qData(column, qMetaTypeId<T>()));
 }
 
-// Columns ring, caption, prefix, suffix, entries: scheme `index` has `ringCount` rings and ring
-// `ring` carries the caption, prefix, suffix and entries of the row.
-inline void CheckRing(int index, int ringCount, const std::optional<QString>& prefix = {})
+// Columns ring, caption, prefix, suffix, entries, and the rows of the first `digitRings` rings:
+// the digit rings of the digit-based schemes, alike in every one of them.
+inline void RingColumns(int digitRings)
+{
+    QTest::addColumn<int>("ring");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("entries");
+    const char* const rows[] {"first digit", "second digit", "third digit"};
+    const char* const captions[] {"1-я цифра", "2-я цифра", "3-я цифра"};
+    for (int r = 0; r < digitRings; ++r) {
+        QTest::newRow(rows[r]) << r << QString::fromUtf8(captions[r]) << QString() << QString()
+                               << (r == 0 ? FirstDigitEntries() : DigitEntries());
+    }
+}
+
+// Scheme `index` has `ringCount` rings, and ring `ring` carries the caption, prefix, suffix and
+// entries of the row.
+inline void CheckRing(int index, int ringCount)
 {
     QFETCH(int, ring);
     QFETCH(QString, caption);
+    QFETCH(QString, prefix);
     QFETCH(QString, suffix);
     QFETCH(QStringList, entries);
     const TElement& scheme = *(*ElemList)[index];
     QCOMPARE(scheme.Rings.Count(), ringCount);
     const TColList& r = *scheme.Rings[ring];
     QCOMPARE(r.Caption, caption);
-    QCOMPARE(r.Prefix, RowOr<QString>("prefix", prefix));
+    QCOMPARE(r.Prefix, prefix);
     QCOMPARE(r.Suffix, suffix);
     QCOMPARE(Entries(r), entries);
 }
@@ -146,32 +199,15 @@ inline void CheckRingCount(int index, int fewest, int most)
     QCOMPARE(VisibleRings(index), visible);
 }
 
-// Column count: for a scheme whose rings always all take part, the handler keeps the count at 0
-// and shows `visible`, whatever count it is given.
-inline void CheckFixedRings(int index, const QString& visible)
+// Columns separator, count, sel, text, as CheckDecode reads them; without count for a scheme
+// whose ring count is fixed.
+inline void DecodeColumns(bool withCount = true)
 {
-    QFETCH(int, count);
-    TElement& scheme = *(*ElemList)[index];
-    scheme.OnRings(index, static_cast<quint8>(count));
-    QCOMPARE(int(scheme.RingCount), 0);
-    QCOMPARE(VisibleRings(index), visible);
-}
-
-// The handler of such a scheme leaves a stored count and a hidden ring as it finds them; the
-// scheme is put back as built afterwards.
-inline void CheckHandlerLeavesStateAlone(
-    int index, int storedCount, int hiddenRing, int asked, const QString& visible)
-{
-    TElement& scheme = *(*ElemList)[index];
-    scheme.RingCount = static_cast<quint8>(storedCount);
-    scheme.Rings[hiddenRing]->Visible = false;
-    scheme.OnRings(index, static_cast<quint8>(asked));
-    const int stored = scheme.RingCount;
-    const QString actual = VisibleRings(index);
-    scheme.RingCount = 0;
-    scheme.Rings[hiddenRing]->Visible = true;
-    QCOMPARE(stored, storedCount);
-    QCOMPARE(actual, visible);
+    QTest::addColumn<QChar>("separator");
+    if (withCount)
+        QTest::addColumn<int>("count");
+    QTest::addColumn<Sel>("sel");
+    QTest::addColumn<QString>("text");
 }
 
 // Columns separator, count, sel, text: with that decimal separator, the decoder of scheme
@@ -182,4 +218,59 @@ inline void CheckDecode(int index, const std::optional<int>& count = {})
     QFETCH(QString, text);
     SetDecimalSeparator(RowOr<QChar>("separator"));
     QCOMPARE(Decode(index, RowOr<int>("count", count), sel), text);
+}
+
+// Pictures, read independently of the program's fill.
+
+// The pixel at `p`, opaque.
+inline QRgb At(const QImage& image, QPoint p)
+{
+    return image.pixel(p) | 0xFF000000u;
+}
+
+// The 4-connected area of the colour at `start`.
+inline QSet<QPoint> Region(const QImage& image, QPoint start)
+{
+    const QRgb colour = At(image, start);
+    QSet<QPoint> region {start};
+    std::vector<QPoint> todo {start};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (image.valid(n) && !region.contains(n) && At(image, n) == colour) {
+                region.insert(n);
+                todo.push_back(n);
+            }
+        }
+    }
+    return region;
+}
+
+inline QRect BoundingBox(const QSet<QPoint>& region)
+{
+    QRect box;
+    for (const QPoint& p : region)
+        box |= QRect(p, p);
+    return box;
+}
+
+// The colours of the pixels that border a region.
+inline QSet<QRgb> BorderColours(const QImage& image, const QSet<QPoint>& region)
+{
+    QSet<QRgb> colours;
+    for (const QPoint& p : region) {
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            if (image.valid(p + d) && !region.contains(p + d))
+                colours.insert(At(image, p + d));
+        }
+    }
+    return colours;
+}
+
+// The pixels from x1 to x2 and from y1 to y2, both ends included.
+inline QRect Box(int x1, int x2, int y1, int y2)
+{
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }

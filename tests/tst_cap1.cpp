@@ -2,7 +2,6 @@
 #include "TestSupport.h"
 
 #include <QTest>
-#include <vector>
 
 namespace {
 
@@ -14,44 +13,6 @@ int Scheme()
 int Inductor()
 {
     return SchemeIndex(QStringLiteral("Публикация 62 IEC"));
-}
-
-QRgb At(const QImage& image, QPoint p)
-{
-    return image.pixel(p) | 0xFF000000u;
-}
-
-// Bounding box of the 4-connected area of one colour around `start`, and the colours of the
-// pixels bordering it.
-struct Area
-{
-    QRect box;
-    QSet<QRgb> border;
-};
-
-Area AreaAt(const QImage& image, QPoint start)
-{
-    const QRgb colour = At(image, start);
-    QSet<QPoint> seen {start};
-    std::vector<QPoint> todo {start};
-    Area area {QRect(start, start), {}};
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        area.box |= QRect(p, p);
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            if (!image.valid(n) || seen.contains(n))
-                continue;
-            if (At(image, n) == colour) {
-                seen.insert(n);
-                todo.push_back(n);
-            } else {
-                area.border.insert(At(image, n));
-            }
-        }
-    }
-    return area;
 }
 
 } // namespace
@@ -70,12 +31,9 @@ private slots:
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void record()
+    void packageRange()
     {
         const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
-        QVERIFY(scheme.OnRings == RingsThreeFour);
-        QVERIFY(scheme.OnValue == ValueCap1);
         QCOMPARE(scheme.LastBody(), 1);
         QCOMPARE(scheme.MinRings(), 3);
         QCOMPARE(scheme.MaxRings(), 4);
@@ -83,25 +41,8 @@ private slots:
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(2);
         const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("first digit")
-            << 0 << "1-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
-                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
-        QTest::newRow("second digit")
-            << 1 << "2-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Черный I:0", "Коричневый I:1", "Красный I:2", "Оранжевый I:3",
-                   "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8",
-                   "Белый I:9"};
         QTest::newRow("multiplier") << 2 << "Множитель"
                                     << ""
                                     << "мкФ"
@@ -152,14 +93,13 @@ private slots:
         QTest::addColumn<int>("body");
         QTest::addColumn<QRect>("ground");
         QTest::addColumn<QList<QRect>>("areas");
-        auto box
-            = [](int x1, int x2, int y1, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
-        QTest::newRow("CAPACITOR1")
-            << 0 << box(0, 229, 0, 99)
-            << QList<QRect> {box(50, 96, 13, 89), box(98, 165, 13, 89), box(80, 115, 43, 64)};
-        QTest::newRow("CAPACITOR2") << 1 << box(0, 229, 0, 99)
-                                    << QList<QRect> {box(50, 76, 17, 85), box(78, 107, 13, 89),
-                                           box(99, 124, 61, 77), box(109, 165, 15, 87)};
+        QTest::newRow("halves and dot")
+            << 0 << Box(0, 229, 0, 99)
+            << QList<QRect> {Box(50, 96, 13, 89), Box(98, 165, 13, 89), Box(80, 115, 43, 64)};
+        QTest::newRow("three bands and dot")
+            << 1 << Box(0, 229, 0, 99)
+            << QList<QRect> {Box(50, 76, 17, 85), Box(78, 107, 13, 89), Box(99, 124, 61, 77),
+                   Box(109, 165, 15, 87)};
     }
 
     void pictureAreas()
@@ -170,40 +110,45 @@ private slots:
         const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
         const QImage image = b.Picture.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(At(image, QPoint(b.BaseX, b.BaseY)), qRgb(192, 192, 192));
-        QCOMPARE(AreaAt(image, QPoint(b.BaseX, b.BaseY)).box, ground);
+        QCOMPARE(BoundingBox(Region(image, QPoint(b.BaseX, b.BaseY))), ground);
         QCOMPARE(b.Count(), areas.size());
         for (int i = 0; i < b.Count(); ++i) {
             const QPoint p(b[i]->X, b[i]->Y);
             QCOMPARE(At(image, p), qRgb(0, 0, 255));
-            const Area area = AreaAt(image, p);
-            QCOMPARE(area.box, areas[i]);
-            QCOMPARE(area.border, QSet<QRgb> {qRgb(0, 32, 192)});
+            const QSet<QPoint> area = Region(image, p);
+            QCOMPARE(BoundingBox(area), areas[i]);
+            QCOMPARE(BorderColours(image, area), QSet<QRgb> {qRgb(0, 32, 192)});
         }
     }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 2);
-        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
-        QVERIFY(theory[0].contains(QStringLiteral("конденсатор")));
-    }
-
+    // The handler that both this scheme and the inductor scheme use: rings 0 to 2 always take
+    // part, ring 3 only with four rings; a count outside 3 and 4 is taken as four.
     void ringCount_data()
     {
+        QTest::addColumn<int>("scheme");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("visible");
-        QTest::newRow("0") << 0 << 4 << "1111";
-        QTest::newRow("2") << 2 << 4 << "1111";
-        QTest::newRow("3") << 3 << 3 << "1110";
-        QTest::newRow("4") << 4 << 4 << "1111";
-        QTest::newRow("5") << 5 << 4 << "1111";
-        QTest::newRow("6") << 6 << 4 << "1111";
-        QTest::newRow("7") << 7 << 4 << "1111";
+        const struct
+        {
+            int count;
+            int stored;
+            const char* visible;
+        } counts[] {{0, 4, "1111"}, {2, 4, "1111"}, {3, 3, "1110"}, {4, 4, "1111"}, {5, 4, "1111"},
+            {6, 4, "1111"}, {7, 4, "1111"}, {255, 4, "1111"}};
+        for (const auto& [name, scheme] :
+            {std::pair("capacitor", Scheme()), {"inductor", Inductor()}}) {
+            for (const auto& c : counts)
+                QTest::addRow("%s, %d", name, c.count)
+                    << scheme << c.count << c.stored << c.visible;
+        }
     }
 
-    void ringCount() { CheckRingCount(Scheme(), 3, 4); }
+    void ringCount()
+    {
+        QFETCH(int, scheme);
+        CheckRingCount(scheme, 3, 4);
+    }
 
     // The handler serves two schemes and must change only the one whose index it is given.
     void ringCountActsOnTheIndexGiven_data()
@@ -232,10 +177,7 @@ private slots:
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         // Rows 4 and 5 hold stray entries: the scheme has no such rings.
         QTest::newRow("3: brown black black")

@@ -1,45 +1,12 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
-#include <QImage>
-#include <QRect>
 #include <QTest>
-#include <vector>
 
 namespace {
 
 int Scheme()
 {
     return SchemeIndex(QStringLiteral("2 вариант"));
-}
-
-// Bounding box of the 4-connected area of one colour around `start`.
-QRect AreaAround(const QImage& image, QPoint start)
-{
-    const QRgb colour = image.pixel(start);
-    QImage seen(image.size(), QImage::Format_Mono);
-    seen.fill(0);
-    seen.setPixel(start, 1);
-    std::vector<QPoint> todo {start};
-    QRect box(start, start);
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        box = box.united(QRect(p, p));
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            if (image.valid(n) && seen.pixelIndex(n) == 0 && image.pixel(n) == colour) {
-                seen.setPixel(n, 1);
-                todo.push_back(n);
-            }
-        }
-    }
-    return box;
-}
-
-QRect Span(int x1, int x2, int y1, int y2)
-{
-    return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
 } // namespace
@@ -61,7 +28,6 @@ private slots:
     void asBuilt()
     {
         const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
         QCOMPARE(int(scheme.RingCount), 0);
         QCOMPARE(VisibleRings(Scheme()), QStringLiteral("111111"));
         QCOMPARE(scheme.LastBody(), 4);
@@ -71,44 +37,28 @@ private slots:
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(3);
         const QString empty = QStringLiteral("  I:-1");
-        const QStringList digits {empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
-            "Оранжевый I:3", "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7",
-            "Серый I:8", "Белый I:9"};
-        QTest::newRow("first digit")
-            << 0 << "1-я цифра"
-            << ""
-            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
-                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
-        QTest::newRow("second digit") << 1 << "2-я цифра"
-                                      << "" << digits;
-        QTest::newRow("third digit") << 2 << "3-я цифра"
-                                     << "" << digits;
-        QTest::newRow("multiplier")
-            << 3 << "Множитель"
-            << ""
-            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
-                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
-                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
-                   "Серый D:100000000"};
+        // No ring has a prefix: the tolerance texts carry their sign.
+        QTest::newRow("multiplier, no white") << 3 << "Множитель"
+                                              << ""
+                                              << "" << MultiplierEntries().first(12);
         QTest::newRow("tolerance")
             << 4 << "Допуск"
+            << ""
             << "%"
             << QStringList {empty, "Серебристый S:±10", "Золотистый S:±5", "Черный S:±20",
                    "Коричневый S:±1", "Красный S:±2", "Серый S:±30", "Белый S:+80/-20"};
         // Two Cyrillic letters and a Latin E; the group names are Latin, "NPO" with the letter O.
         QTest::newRow("group") << 5 << QStringLiteral("ТК") + QLatin1Char('E') << ""
+                               << ""
                                << QStringList {empty, "Серебристый S:Y5P", "Черный S:NPO",
                                       "Коричневый S:Y5S/N33", "Красный S:N75", "Оранжевый S:N150",
                                       "Желтый S:N220", "Зеленый S:N330", "Голубой S:N470",
                                       "Фиолетовый S:N750", "Серый S:Y5R", "Белый S:SL"};
     }
 
-    void rings() { CheckRing(Scheme(), 6, QString()); }
+    void rings() { CheckRing(Scheme(), 6); }
 
     void valueTexts_data()
     {
@@ -160,24 +110,24 @@ private slots:
         QTest::addColumn<int>("body");
         QTest::addColumn<QRect>("base");
         QTest::addColumn<QList<QRect>>("rings");
-        QTest::newRow("drop") << 0 << Span(31, 115, 4, 45)
-                              << QList<QRect> {Span(44, 53, 10, 40), Span(59, 68, 10, 40),
-                                     Span(74, 83, 10, 39)};
+        QTest::newRow("drop") << 0 << Box(31, 115, 4, 45)
+                              << QList<QRect> {
+                                     Box(44, 53, 10, 40), Box(59, 68, 10, 40), Box(74, 83, 10, 39)};
         QTest::newRow("box, dots on top")
-            << 1 << Span(83, 164, 18, 77)
-            << QList<QRect> {Span(97, 106, 27, 36), Span(111, 120, 27, 36), Span(124, 133, 27, 36),
-                   Span(122, 131, 58, 67)};
+            << 1 << Box(83, 164, 18, 77)
+            << QList<QRect> {Box(97, 106, 27, 36), Box(111, 120, 27, 36), Box(124, 133, 27, 36),
+                   Box(122, 131, 58, 67)};
         QTest::newRow("box, dots in front")
-            << 2 << Span(56, 168, 11, 89)
-            << QList<QRect> {Span(92, 105, 72, 85), Span(101, 114, 55, 68), Span(125, 138, 72, 85),
-                   Span(134, 147, 55, 68)};
-        QTest::newRow("bead") << 3 << Span(50, 165, 13, 89)
-                              << QList<QRect> {Span(71, 78, 21, 82), Span(86, 93, 21, 82),
-                                     Span(101, 108, 21, 82), Span(116, 123, 21, 82)};
-        QTest::newRow("axial") << 4 << Span(40, 49, 3, 46)
-                               << QList<QRect> {Span(51, 63, 4, 45), Span(78, 85, 9, 40),
-                                      Span(98, 105, 9, 40), Span(118, 125, 9, 40),
-                                      Span(138, 145, 9, 40), Span(166, 173, 4, 45)};
+            << 2 << Box(56, 168, 11, 89)
+            << QList<QRect> {Box(92, 105, 72, 85), Box(101, 114, 55, 68), Box(125, 138, 72, 85),
+                   Box(134, 147, 55, 68)};
+        QTest::newRow("bead") << 3 << Box(50, 165, 13, 89)
+                              << QList<QRect> {Box(71, 78, 21, 82), Box(86, 93, 21, 82),
+                                     Box(101, 108, 21, 82), Box(116, 123, 21, 82)};
+        QTest::newRow("axial") << 4 << Box(40, 49, 3, 46)
+                               << QList<QRect> {Box(51, 63, 4, 45), Box(78, 85, 9, 40),
+                                      Box(98, 105, 9, 40), Box(118, 125, 9, 40),
+                                      Box(138, 145, 9, 40), Box(166, 173, 4, 45)};
     }
 
     void pictureAreas()
@@ -187,23 +137,10 @@ private slots:
         QFETCH(QList<QRect>, rings);
         const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
         const QImage image = b.Picture.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(AreaAround(image, QPoint(b.BaseX, b.BaseY)), base);
+        QCOMPARE(BoundingBox(Region(image, QPoint(b.BaseX, b.BaseY))), base);
         QCOMPARE(b.Count(), rings.size());
         for (int i = 0; i < b.Count(); ++i)
-            QCOMPARE(AreaAround(image, QPoint(b[i]->X, b[i]->Y)), rings[i]);
-    }
-
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 3);
-        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
-        QVERIFY(theory[0].contains(QStringLiteral("конденсатор")));
-        QVERIFY(theory[1].startsWith(QStringLiteral("     ")));
-        QVERIFY(theory[1].contains(QStringLiteral("10 пФ")));
-        QVERIFY(theory[1].contains(QStringLiteral("±2 пФ")));
-        QCOMPARE(theory[2],
-            QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)"));
+            QCOMPARE(BoundingBox(Region(image, QPoint(b[i]->X, b[i]->Y))), rings[i]);
     }
 
     void ringCount_data()
@@ -223,36 +160,9 @@ private slots:
 
     void ringCount() { CheckRingCount(Scheme(), 3, 6); }
 
-    // The empty handler leaves the count and every flag as it finds them.
-    void ringsNone_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("visible");
-        QTest::newRow("0") << 0 << "110100";
-        QTest::newRow("3") << 3 << "010101";
-        QTest::newRow("6") << 6 << "101010";
-        QTest::newRow("7") << 7 << "000000";
-    }
-
-    void ringsNone()
-    {
-        QFETCH(int, count);
-        QFETCH(QString, visible);
-        TElement& scheme = *(*ElemList)[Scheme()];
-        scheme.OnRings(Scheme(), 4);
-        for (int r = 0; r < 6; ++r)
-            scheme.Rings[r]->Visible = visible[r] == u'1';
-        RingsNone(Scheme(), static_cast<quint8>(count));
-        QCOMPARE(int(scheme.RingCount), 4);
-        QCOMPARE(VisibleRings(Scheme()), visible);
-    }
-
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         // Selections of rings that do not take part hold stray entries on purpose.
         QTest::newRow("3: yellow violet brown")

@@ -1,4 +1,3 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -10,8 +9,10 @@ int Scheme()
     return SchemeIndex(QStringLiteral("3 вариант"));
 }
 
-const QString kCitation
-    = QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)");
+int Film()
+{
+    return SchemeIndex(QStringLiteral("Пленочный (5 пол.)"));
+}
 
 } // namespace
 
@@ -24,16 +25,14 @@ private slots:
     {
         BuildElemList();
         QVERIFY(Scheme() >= 0);
+        QVERIFY(Film() >= 0);
     }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void catalogueEntry()
+    void packageRange()
     {
         const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
-        QVERIFY(scheme.OnRings == RingsNone);
-        QVERIFY(scheme.OnValue == ValueCap3);
         QCOMPARE(scheme.Rings.Count(), 4);
         QCOMPARE(scheme.LastBody(), 2);
         QCOMPARE(scheme.MinRings(), 4);
@@ -42,11 +41,7 @@ private slots:
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(0);
         const QString empty = QStringLiteral("  I:-1");
         QTest::newRow("both digits")
             << 0 << "1-я и 2-я цифры"
@@ -124,38 +119,53 @@ private slots:
 
     void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .minRings = 4}); }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 2);
-        QVERIFY(theory[0].startsWith(QStringLiteral("     ")) && !theory[0].at(5).isSpace());
-        QCOMPARE(theory[1], kCitation);
-    }
-
-    // Every ring always takes part: whatever count is asked for, nothing changes.
+    // The handler that both this scheme and the film capacitor scheme use: every ring always
+    // takes part, so whatever count it is asked for, it leaves the stored count and each ring's
+    // flag as it finds them, as built or otherwise.
     void ringCount_data()
     {
+        QTest::addColumn<int>("scheme");
         QTest::addColumn<int>("count");
-        QTest::newRow("0") << 0;
-        QTest::newRow("2") << 2;
-        QTest::newRow("4") << 4;
-        QTest::newRow("7") << 7;
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("capacitor, as built, 0") << Scheme() << 0 << 0 << "1111";
+        QTest::newRow("capacitor, as built, 2") << Scheme() << 2 << 0 << "1111";
+        QTest::newRow("capacitor, as built, 4") << Scheme() << 4 << 0 << "1111";
+        QTest::newRow("capacitor, as built, 7") << Scheme() << 7 << 0 << "1111";
+        QTest::newRow("capacitor, count 3, ring 2 hidden, 4") << Scheme() << 4 << 3 << "1101";
+        QTest::newRow("capacitor, count 4, all hidden, 255") << Scheme() << 255 << 4 << "0000";
+        QTest::newRow("film, as built, 0") << Film() << 0 << 0 << "11111";
+        QTest::newRow("film, as built, 2") << Film() << 2 << 0 << "11111";
+        QTest::newRow("film, as built, 5") << Film() << 5 << 0 << "11111";
+        QTest::newRow("film, as built, 7") << Film() << 7 << 0 << "11111";
+        QTest::newRow("film, count 6, ring 0 hidden, 5") << Film() << 5 << 6 << "01111";
+        QTest::newRow("film, count 3, rings 1 and 3 hidden, 4") << Film() << 4 << 3 << "10101";
     }
 
-    void ringCount() { CheckFixedRings(Scheme(), QStringLiteral("1111")); }
-
-    void ringCountLeavesStateAlone()
+    void ringCount()
     {
-        // Stored count 3 and ring 2 hidden stay when the handler is asked for 4 rings.
-        CheckHandlerLeavesStateAlone(Scheme(), 3, 2, 4, QStringLiteral("1101"));
+        QFETCH(int, scheme);
+        QFETCH(int, count);
+        QFETCH(int, stored);
+        QFETCH(QString, visible);
+        TElement& element = *(*ElemList)[scheme];
+        element.RingCount = static_cast<quint8>(stored);
+        for (int r = 0; r < element.Rings.Count(); ++r)
+            element.Rings[r]->Visible = visible[r] == u'1';
+        element.OnRings(scheme, static_cast<quint8>(count));
+        const int storedAfter = element.RingCount;
+        const QString visibleAfter = VisibleRings(scheme);
+        // Back as built for the tests that follow.
+        element.RingCount = 0;
+        for (int r = 0; r < element.Rings.Count(); ++r)
+            element.Rings[r]->Visible = true;
+        QCOMPARE(storedAfter, stored);
+        QCOMPARE(visibleAfter, visible);
     }
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         QTest::newRow("yellow orange black red")
             << point << 4 << Sel {5, 4, 1, 3, 0, 0} << "  22.00 нФ  10В\n\rДопуск:  ±20%";

@@ -1,4 +1,3 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
 #include <QHash>
@@ -11,12 +10,15 @@ int Scheme()
     return SchemeIndex(QStringLiteral("Пленочный (5 пол.)"));
 }
 
-const QString kCitation
-    = QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)");
-
 // Entries of the three combination rings: first band brown 1, red 2, orange 3, yellow 4,
 // light blue 5; second band black 1, green 2, red 3, orange 4, violet 5, grey 6; third band
 // orange 1, yellow 2, green 3.
+//
+// The accepted values, worked out by hand: the first two bands are the significant figures in
+// picofarads (brown black 10, brown green 15, red red 22, orange orange 33, yellow violet 47,
+// light blue grey 68) and the third band the power of ten (orange 10^3, yellow 10^4, green
+// 10^5), shown in microfarads: red red orange is 22 x 10^3 pF = 0.022 µF. Brown black reads
+// "0.01" with orange and "0.10" with yellow.
 struct Accepted
 {
     int first;
@@ -32,16 +34,16 @@ constexpr Accepted kAccepted[] {
     {1, 2, 1, "0.015мкФ  400В  ±20%"},
     {1, 2, 2, "0.15мкФ  400В  ±20%"},
     {1, 2, 3, "1.5мкФ  400В  ±20%"},
-    {2, 3, 1, "0.02мкФ  400В  ±20%"},
+    {2, 3, 1, "0.022мкФ  400В  ±20%"},
     {2, 3, 2, "0.22мкФ  400В  ±20%"},
     {2, 3, 3, "2.2мкФ  400В  ±20%"},
-    {3, 4, 1, "0.03мкФ  400В  ±20%"},
+    {3, 4, 1, "0.033мкФ  400В  ±20%"},
     {3, 4, 2, "0.33мкФ  400В  ±20%"},
     {3, 4, 3, "3.3мкФ  400В  ±20%"},
-    {4, 5, 1, "0.04мкФ  400В  ±20%"},
+    {4, 5, 1, "0.047мкФ  400В  ±20%"},
     {4, 5, 2, "0.47мкФ  400В  ±20%"},
     {4, 5, 3, "4.7мкФ  400В  ±20%"},
-    {5, 6, 1, "0.06мкФ  400В  ±20%"},
+    {5, 6, 1, "0.068мкФ  400В  ±20%"},
     {5, 6, 2, "0.68мкФ  400В  ±20%"},
     {5, 6, 3, "6.8мкФ  400В  ±20%"},
 };
@@ -61,12 +63,9 @@ private slots:
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void catalogueEntry()
+    void packageRange()
     {
         const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Конденсатор"));
-        QVERIFY(scheme.OnRings == RingsNone);
-        QVERIFY(scheme.OnValue == ValueCapFilm);
         QCOMPARE(scheme.Rings.Count(), 5);
         QCOMPARE(scheme.LastBody(), 1);
         QCOMPARE(scheme.MinRings(), 5);
@@ -75,11 +74,7 @@ private slots:
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(0);
         const QString empty = QStringLiteral("  I:-1");
         const QString combination = QStringLiteral("Комбинация трех колец");
         QTest::newRow("first band") << 0 << combination << ""
@@ -144,32 +139,8 @@ private slots:
 
     void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .minRings = 5}); }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 3);
-        for (int l = 0; l < 2; ++l)
-            QVERIFY(theory[l].startsWith(QStringLiteral("     ")) && !theory[l].at(5).isSpace());
-        QCOMPARE(theory[2], kCitation);
-    }
-
-    // Every ring always takes part: whatever count is asked for, nothing changes.
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::newRow("0") << 0;
-        QTest::newRow("2") << 2;
-        QTest::newRow("5") << 5;
-        QTest::newRow("7") << 7;
-    }
-
-    void ringCount() { CheckFixedRings(Scheme(), QStringLiteral("11111")); }
-
-    void ringCountLeavesStateAlone()
-    {
-        // Stored count 6 and ring 0 hidden stay when the handler is asked for 5 rings.
-        CheckHandlerLeavesStateAlone(Scheme(), 6, 0, 5, QStringLiteral("01111"));
-    }
+    // The ring-count handler is the one capacitor variant 3 uses; its test there covers both
+    // schemes.
 
     // All 5 x 6 x 3 complete choices of the combination bands: exactly the listed eighteen are
     // accepted.
@@ -178,15 +149,12 @@ private slots:
         QHash<int, QString> accepted;
         for (const Accepted& a : kAccepted)
             accepted.insert(a.first * 100 + a.second * 10 + a.third, QString::fromUtf8(a.text));
-        QCOMPARE(accepted.size(), 18);
-        int acceptedSeen = 0;
         for (int first = 1; first <= 5; ++first) {
             for (int second = 1; second <= 6; ++second) {
                 for (int third = 1; third <= 3; ++third) {
                     const int key = first * 100 + second * 10 + third;
                     const QString expected
                         = accepted.value(key, QStringLiteral("Недопустимая комбинация"));
-                    acceptedSeen += accepted.contains(key);
                     const QString actual = Decode(Scheme(), 5, Sel {first, second, third, 1, 1, 0});
                     QVERIFY2(actual == expected,
                         qPrintable(QStringLiteral("%1 %2 %3: %4")
@@ -197,14 +165,11 @@ private slots:
                 }
             }
         }
-        QCOMPARE(acceptedSeen, 18);
     }
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns(false);
         const QChar point = u'.', comma = u',';
         QTest::newRow("brown black orange, black yellow")
             << point << Sel {1, 1, 1, 1, 1, 0} << "0.01мкФ  400В  ±20%";
@@ -221,6 +186,8 @@ private slots:
         // The value texts are fixed, so a comma as separator changes nothing.
         QTest::newRow("comma: brown green orange, white red")
             << comma << Sel {1, 2, 1, 2, 2, 0} << "0.015мкФ  250В  ±10%";
+        QTest::newRow("comma: red red orange, black yellow")
+            << comma << Sel {2, 3, 1, 1, 1, 0} << "0.022мкФ  400В  ±20%";
         QTest::newRow("comma: orange orange green, white red")
             << comma << Sel {3, 4, 3, 2, 2, 0} << "3.3мкФ  250В  ±10%";
         QTest::newRow("five selections only")

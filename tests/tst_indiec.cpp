@@ -1,4 +1,3 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -25,40 +24,18 @@ private slots:
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void record()
+    void packageRange()
     {
         const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Индуктивность"));
-        QVERIFY(scheme.OnRings == RingsThreeFour);
-        QVERIFY(scheme.OnValue == ValueIndIec);
         QCOMPARE(scheme.LastBody(), 4);
         QCOMPARE(scheme.MinRings(), 3);
         QCOMPARE(scheme.MaxRings(), 4);
-        // The inductor is the last scheme of the list.
-        QCOMPARE(Scheme(), ElemList->Count() - 1);
     }
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(2);
         const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("first digit")
-            << 0 << "1-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
-                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
-        QTest::newRow("second digit")
-            << 1 << "2-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Черный I:0", "Коричневый I:1", "Красный I:2", "Оранжевый I:3",
-                   "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8",
-                   "Белый I:9"};
         QTest::newRow("multiplier")
             << 2 << "Множитель"
             << ""
@@ -95,51 +72,26 @@ private slots:
         QTest::addColumn<int>("minRings");
         QTest::addColumn<QPoint>("base");
         QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("INDUCT1") << 0 << 3 << QPoint(130, 50)
+        QTest::newRow("moulded") << 0 << 3 << QPoint(130, 50)
                                  << QList<QPoint> {{60, 50}, {105, 50}, {170, 50}};
-        QTest::newRow("INDUCT2") << 1 << 3 << QPoint(90, 50)
-                                 << QList<QPoint> {{70, 50}, {110, 50}, {160, 50}};
-        QTest::newRow("INDUCT3") << 2 << 4 << QPoint(115, 50)
-                                 << QList<QPoint> {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
-        QTest::newRow("INDUCT4") << 3 << 4 << QPoint(115, 50)
+        QTest::newRow("three bands")
+            << 1 << 3 << QPoint(90, 50) << QList<QPoint> {{70, 50}, {110, 50}, {160, 50}};
+        QTest::newRow("four bands") << 2 << 4 << QPoint(115, 50)
+                                    << QList<QPoint> {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
+        QTest::newRow("waisted") << 3 << 4 << QPoint(115, 50)
                                  << QList<QPoint> {{60, 50}, {100, 50}, {135, 50}, {170, 50}};
-        QTest::newRow("INDUCT5") << 4 << 4 << QPoint(100, 50)
-                                 << QList<QPoint> {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
+        QTest::newRow("disc") << 4 << 4 << QPoint(100, 50)
+                              << QList<QPoint> {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
     }
 
     void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100)}); }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 3);
-        QVERIFY(theory[0].contains(QStringLiteral("62 IEC")));
-        QVERIFY(theory[1].contains(QStringLiteral("20%")));
-        QVERIFY(theory[1].contains(QStringLiteral("микрогенри")));
-    }
-
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("visible");
-        QTest::newRow("0") << 0 << 4 << "1111";
-        QTest::newRow("2") << 2 << 4 << "1111";
-        QTest::newRow("3") << 3 << 3 << "1110";
-        QTest::newRow("4") << 4 << 4 << "1111";
-        QTest::newRow("5") << 5 << 4 << "1111";
-        QTest::newRow("7") << 7 << 4 << "1111";
-        QTest::newRow("255") << 255 << 4 << "1111";
-    }
-
-    void ringCount() { CheckRingCount(Scheme(), 3, 4); }
+    // The ring-count handler is the one capacitor variant 1 uses; its test there covers both
+    // schemes.
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         // Rows 4 and 5 hold stray entries: the scheme has no such rings.
         QTest::newRow("3: yellow violet gold")

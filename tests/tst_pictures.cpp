@@ -2,13 +2,12 @@
 // fill point sits in a closed one-colour region bordered by the outline colour, apart from the
 // other regions and the body pixel, and painting any marking colour there changes exactly that
 // region.
-#include "ResUtil.h"
+#include "PictureNames.h"
+#include "TestSupport.h"
 
 #include <QFile>
-#include <QSet>
 #include <QTest>
 #include <QtEndian>
-#include <vector>
 
 namespace {
 
@@ -26,31 +25,34 @@ struct PictureRow
 // Sizes, body and outline colours of the pictures, by the scheme (its name) and package that
 // use them.
 constexpr PictureRow kPictures[] {
-    {"ГОСТ175-72 и Публикация 62 IEC", 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128),
+    {"ГОСТ175-72 и Публикация 62 IEC", 0, Picture::Resistor1, 230, 50, qRgb(128, 128, 128),
         qRgb(160, 160, 164)},
-    {"Маркировка PHILIPS", 0, "RESISTOR1", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {"ГОСТ175-72 и Публикация 62 IEC", 1, "RESISTOR2", 150, 50, qRgb(192, 160, 0),
+    {"Маркировка PHILIPS", 0, Picture::Resistor1, 230, 50, qRgb(128, 128, 128),
+        qRgb(160, 160, 164)},
+    {"ГОСТ175-72 и Публикация 62 IEC", 1, Picture::Resistor2, 150, 50, qRgb(192, 160, 0),
         qRgb(224, 160, 0)},
-    {"ГОСТ175-72 и Публикация 62 IEC", 2, "RESISTOR3", 150, 50, qRgb(192, 160, 0),
+    {"ГОСТ175-72 и Публикация 62 IEC", 2, Picture::Resistor3, 150, 50, qRgb(192, 160, 0),
         qRgb(224, 160, 0)},
-    {"Маркировка PANASONIC", 0, "RESISTOR4", 230, 50, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {"1 вариант", 0, "CAPACITOR1", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
-    {"1 вариант", 1, "CAPACITOR2", 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
-    {"2 вариант", 0, "CAPACITOR3", 230, 50, qRgb(192, 96, 0), qRgb(192, 64, 0)},
-    {"2 вариант", 1, "CAPACITOR4", 230, 100, qRgb(192, 0, 128), qRgb(192, 64, 0)},
-    {"2 вариант", 2, "CAPACITOR5", 230, 100, qRgb(192, 0, 128), qRgb(192, 32, 0)},
-    {"2 вариант", 3, "CAPACITOR6", 230, 100, qRgb(0, 0, 255), qRgb(0, 64, 192)},
-    {"2 вариант", 4, "CAPACITOR7", 230, 50, qRgb(0, 160, 192), qRgb(160, 160, 164)},
-    {"3 вариант", 0, "CAPACITOR8", 230, 100, qRgb(64, 160, 0), qRgb(64, 128, 0)},
-    {"3 вариант", 1, "CAPACITOR9", 230, 100, qRgb(224, 96, 0), qRgb(224, 0, 64)},
-    {"3 вариант", 2, "CAPACITOR10", 230, 100, qRgb(224, 96, 0), qRgb(224, 64, 0)},
-    {"Пленочный (5 пол.)", 0, "CAPACITOR11", 230, 100, qRgb(224, 96, 0), qRgb(192, 64, 64)},
-    {"Пленочный (5 пол.)", 1, "CAPACITOR12", 230, 100, qRgb(128, 128, 128), qRgb(160, 160, 164)},
-    {"Публикация 62 IEC", 0, "INDUCT1", 230, 100, qRgb(160, 64, 0), qRgb(96, 64, 64)},
-    {"Публикация 62 IEC", 1, "INDUCT2", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
-    {"Публикация 62 IEC", 2, "INDUCT3", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
-    {"Публикация 62 IEC", 3, "INDUCT4", 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
-    {"Публикация 62 IEC", 4, "INDUCT5", 230, 100, qRgb(166, 202, 240), qRgb(64, 192, 192)},
+    {"Маркировка PANASONIC", 0, Picture::Resistor4, 230, 50, qRgb(128, 128, 128),
+        qRgb(160, 160, 164)},
+    {"1 вариант", 0, Picture::Capacitor1, 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
+    {"1 вариант", 1, Picture::Capacitor2, 230, 100, qRgb(192, 192, 192), qRgb(0, 32, 192)},
+    {"2 вариант", 0, Picture::Capacitor3, 230, 50, qRgb(192, 96, 0), qRgb(192, 64, 0)},
+    {"2 вариант", 1, Picture::Capacitor4, 230, 100, qRgb(192, 0, 128), qRgb(192, 64, 0)},
+    {"2 вариант", 2, Picture::Capacitor5, 230, 100, qRgb(192, 0, 128), qRgb(192, 32, 0)},
+    {"2 вариант", 3, Picture::Capacitor6, 230, 100, qRgb(0, 0, 255), qRgb(0, 64, 192)},
+    {"2 вариант", 4, Picture::Capacitor7, 230, 50, qRgb(0, 160, 192), qRgb(160, 160, 164)},
+    {"3 вариант", 0, Picture::Capacitor8, 230, 100, qRgb(64, 160, 0), qRgb(64, 128, 0)},
+    {"3 вариант", 1, Picture::Capacitor9, 230, 100, qRgb(224, 96, 0), qRgb(224, 0, 64)},
+    {"3 вариант", 2, Picture::Capacitor10, 230, 100, qRgb(224, 96, 0), qRgb(224, 64, 0)},
+    {"Пленочный (5 пол.)", 0, Picture::Capacitor11, 230, 100, qRgb(224, 96, 0), qRgb(192, 64, 64)},
+    {"Пленочный (5 пол.)", 1, Picture::Capacitor12, 230, 100, qRgb(128, 128, 128),
+        qRgb(160, 160, 164)},
+    {"Публикация 62 IEC", 0, Picture::Induct1, 230, 100, qRgb(160, 64, 0), qRgb(96, 64, 64)},
+    {"Публикация 62 IEC", 1, Picture::Induct2, 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {"Публикация 62 IEC", 2, Picture::Induct3, 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {"Публикация 62 IEC", 3, Picture::Induct4, 230, 100, qRgb(160, 192, 0), qRgb(64, 192, 0)},
+    {"Публикация 62 IEC", 4, Picture::Induct5, 230, 100, qRgb(166, 202, 240), qRgb(64, 192, 192)},
 };
 
 // The thirteen marking colours as painted, written out here rather than taken from the model.
@@ -65,31 +67,6 @@ const PictureRow* Find(const QString& scheme, int body)
             return &row;
     }
     return nullptr;
-}
-
-QRgb At(const QImage& image, QPoint p)
-{
-    return image.pixel(p) | 0xFF000000u;
-}
-
-// The 4-connected area of the colour at `start`, found independently of the program's fill.
-QSet<QPoint> Region(const QImage& image, QPoint start)
-{
-    const QRgb colour = At(image, start);
-    QSet<QPoint> region {start};
-    std::vector<QPoint> todo {start};
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            if (image.valid(n) && !region.contains(n) && At(image, n) == colour) {
-                region.insert(n);
-                todo.push_back(n);
-            }
-        }
-    }
-    return region;
 }
 
 QSet<QPoint> Changed(const QImage& a, const QImage& b)

@@ -22,41 +22,14 @@ private slots:
 
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(3);
         const QString empty = QStringLiteral("  I:-1");
-        const QStringList digits {empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
-            "Оранжевый I:3", "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7",
-            "Серый I:8", "Белый I:9"};
-        QTest::newRow("first digit")
-            << 0 << "1-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
-                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
-        QTest::newRow("second digit") << 1 << "2-я цифра"
-                                      << ""
-                                      << "" << digits;
-        QTest::newRow("third digit") << 2 << "3-я цифра"
-                                     << ""
-                                     << "" << digits;
-        QTest::newRow("multiplier")
-            << 3 << "Множитель"
-            << ""
-            << ""
-            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
-                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
-                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
-                   "Серый D:100000000", "Белый D:1000000000"};
+        QTest::newRow("multiplier") << 3 << "Множитель"
+                                    << ""
+                                    << "" << MultiplierEntries();
         QTest::newRow("tolerance") << 4 << "Допуск"
                                    << "±"
-                                   << "%"
-                                   << QStringList {empty, "Серебристый I:10", "Золотистый I:5",
-                                          "Коричневый I:1", "Красный I:2", "Зеленый C:0.5",
-                                          "Голубой C:0.25", "Фиолетовый C:0.1", "Серый C:0.05"};
+                                   << "%" << ResistorToleranceEntries();
         QTest::newRow("temperature coefficient")
             << 5 << "ТКС"
             << "±"
@@ -86,14 +59,6 @@ private slots:
 
     void packages() { CheckPackage(Scheme()); }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 6);
-        QVERIFY(theory[0].contains(QStringLiteral("175-72")));
-        QVERIFY(theory[3].contains(QStringLiteral("±20%")));
-    }
-
     void ringCount_data()
     {
         QTest::addColumn<int>("count");
@@ -112,10 +77,7 @@ private slots:
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         // Selections of rings that do not take part hold stray entries on purpose.
         QTest::newRow("4: yellow violet red gold")

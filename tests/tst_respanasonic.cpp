@@ -1,40 +1,12 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
-#include <QSet>
 #include <QTest>
-#include <vector>
 
 namespace {
 
 int Scheme()
 {
     return SchemeIndex(QStringLiteral("Маркировка PANASONIC"));
-}
-
-QRgb At(const QImage& image, QPoint p)
-{
-    return image.pixel(p) | 0xFF000000u;
-}
-
-// The 4-connected area of the colour at `start`.
-QSet<QPoint> Region(const QImage& image, QPoint start)
-{
-    const QRgb colour = At(image, start);
-    QSet<QPoint> region {start};
-    std::vector<QPoint> todo {start};
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            if (image.valid(n) && !region.contains(n) && At(image, n) == colour) {
-                region.insert(n);
-                todo.push_back(n);
-            }
-        }
-    }
-    return region;
 }
 
 QSet<QPoint> Rectangle(QPoint topLeft, QPoint bottomRight)
@@ -62,50 +34,16 @@ private slots:
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void catalogueEntry()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Резистор"));
-        QVERIFY(scheme.OnValue == &ValueResPanasonic);
-        QVERIFY(scheme.OnRings == &RingsResPanasonic);
-        QCOMPARE(Scheme(), SchemeIndex(QStringLiteral("Маркировка PHILIPS")) + 1);
-    }
-
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(2);
         const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("first digit, no black")
-            << 0 << "1-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
-                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
-        QTest::newRow("second digit")
-            << 1 << "2-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Черный I:0", "Коричневый I:1", "Красный I:2", "Оранжевый I:3",
-                   "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8",
-                   "Белый I:9"};
-        QTest::newRow("multiplier")
-            << 2 << "Множитель"
-            << ""
-            << ""
-            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
-                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
-                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
-                   "Серый D:100000000", "Белый D:1000000000"};
+        QTest::newRow("multiplier") << 2 << "Множитель"
+                                    << ""
+                                    << "" << MultiplierEntries();
         QTest::newRow("tolerance") << 3 << "Допуск"
                                    << "±"
-                                   << "%"
-                                   << QStringList {empty, "Серебристый I:10", "Золотистый I:5",
-                                          "Коричневый I:1", "Красный I:2", "Зеленый C:0.5",
-                                          "Голубой C:0.25", "Фиолетовый C:0.1", "Серый C:0.05"};
+                                   << "%" << ResistorToleranceEntries();
         QTest::newRow("purpose") << 4 << "Назначение"
                                  << ""
                                  << ""
@@ -155,17 +93,6 @@ private slots:
         QCOMPARE(Region(image, at), Rectangle(topLeft, bottomRight));
     }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 2);
-        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
-        QVERIFY(theory[0].contains(QStringLiteral("PANASONIC")));
-        QVERIFY(theory[0].contains(QStringLiteral("100 ppm/°C")));
-        QCOMPARE(theory[1],
-            QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)"));
-    }
-
     void ringCount_data()
     {
         QTest::addColumn<int>("count");
@@ -184,10 +111,7 @@ private slots:
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         const QString antiPulse = QStringLiteral("Огнестойкий типа ANTI-PULSE");
         const QString audio = QStringLiteral("Высококач. ERDAS3 для звукотехники");

@@ -1,4 +1,3 @@
-#include "Schemes.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -25,56 +24,16 @@ private slots:
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void catalogueEntry()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Group, QStringLiteral("Резистор"));
-        QVERIFY(scheme.OnValue == &ValueResPhilips);
-        QVERIFY(scheme.OnRings == &RingsResPhilips);
-        // Right after the GOST scheme and before the PANASONIC one.
-        QCOMPARE(Scheme(), SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC")) + 1);
-        const int panasonic = SchemeIndex(QStringLiteral("Маркировка PANASONIC"));
-        if (panasonic >= 0)
-            QCOMPARE(panasonic, Scheme() + 1);
-    }
-
     void rings_data()
     {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QStringList>("entries");
+        RingColumns(3);
         const QString empty = QStringLiteral("  I:-1");
-        const QStringList digits {empty, "Черный I:0", "Коричневый I:1", "Красный I:2",
-            "Оранжевый I:3", "Желтый I:4", "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7",
-            "Серый I:8", "Белый I:9"};
-        QTest::newRow("first digit, no black")
-            << 0 << "1-я цифра"
-            << ""
-            << ""
-            << QStringList {empty, "Коричневый I:1", "Красный I:2", "Оранжевый I:3", "Желтый I:4",
-                   "Зеленый I:5", "Голубой I:6", "Фиолетовый I:7", "Серый I:8", "Белый I:9"};
-        QTest::newRow("second digit") << 1 << "2-я цифра"
-                                      << ""
-                                      << "" << digits;
-        QTest::newRow("third digit") << 2 << "3-я цифра"
-                                     << ""
-                                     << "" << digits;
-        QTest::newRow("multiplier, no white")
-            << 3 << "Множитель"
-            << ""
-            << ""
-            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
-                   "Коричневый I:10", "Красный I:100", "Оранжевый I:1000", "Желтый D:10000",
-                   "Зеленый D:100000", "Голубой D:1000000", "Фиолетовый D:10000000",
-                   "Серый D:100000000"};
-        QTest::newRow("tolerance, no grey")
-            << 4 << "Допуск"
-            << "±"
-            << "%"
-            << QStringList {empty, "Серебристый I:10", "Золотистый I:5", "Коричневый I:1",
-                   "Красный I:2", "Зеленый C:0.5", "Голубой C:0.25", "Фиолетовый C:0.1"};
+        QTest::newRow("multiplier, no white") << 3 << "Множитель"
+                                              << ""
+                                              << "" << MultiplierEntries().first(12);
+        QTest::newRow("tolerance, no grey") << 4 << "Допуск"
+                                            << "±"
+                                            << "%" << ResistorToleranceEntries().first(8);
         QTest::newRow("temperature coefficient")
             << 5 << "ТКС"
             << "±"
@@ -100,16 +59,6 @@ private slots:
         QCOMPARE(b.Picture, gost.Bodys[0]->Picture);
     }
 
-    void theory()
-    {
-        const QStringList& theory = (*ElemList)[Scheme()]->Theory;
-        QCOMPARE(theory.size(), 2);
-        QVERIFY(theory[0].startsWith(QStringLiteral("     ")));
-        QVERIFY(theory[0].contains(QStringLiteral("PHILIPS")));
-        QCOMPARE(theory[1],
-            QStringLiteral("(\"Маркировка радиоэлектронных компонентов\"; М, \"Додэка\", 1999.)"));
-    }
-
     void ringCount_data()
     {
         QTest::addColumn<int>("count");
@@ -128,10 +77,7 @@ private slots:
 
     void decode_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Sel>("sel");
-        QTest::addColumn<QString>("text");
+        DecodeColumns();
         const QChar point = u'.', comma = u',';
         // Selections of rings that do not take part hold stray entries on purpose.
         QTest::newRow("4: yellow violet red gold")

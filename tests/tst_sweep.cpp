@@ -158,10 +158,14 @@ struct TFilmValue
     quint8 Second;
     const char* Texts[3]; // third band orange, yellow, green
 };
-constexpr TFilmValue kFilmValues[]
-    = {{kBrown, kBlack, {"0.01", "0.10", "1.0"}}, {kBrown, kGreen, {"0.015", "0.15", "1.5"}},
-        {kRed, kRed, {"0.02", "0.22", "2.2"}}, {kOrange, kOrange, {"0.03", "0.33", "3.3"}},
-        {kYellow, kViolet, {"0.04", "0.47", "4.7"}}, {kLightBlue, kGrey, {"0.06", "0.68", "6.8"}}};
+constexpr TFilmValue kFilmValues[] = {
+    {kBrown, kBlack, {"0.01", "0.10", "1.0"}},
+    {kBrown, kGreen, {"0.015", "0.15", "1.5"}},
+    {kRed, kRed, {"0.022", "0.22", "2.2"}},
+    {kOrange, kOrange, {"0.033", "0.33", "3.3"}},
+    {kYellow, kViolet, {"0.047", "0.47", "4.7"}},
+    {kLightBlue, kGrey, {"0.068", "0.68", "6.8"}},
+};
 
 // ---- inductors, IEC 62 ----
 

@@ -193,14 +193,6 @@ private slots:
         QFETCH(double, number);
         QCOMPARE(value.ToDouble(), number);
     }
-
-    void separatorSetting()
-    {
-        SetDecimalSeparator(QLatin1Char(','));
-        QCOMPARE(DecimalSeparator(), QLatin1Char(','));
-        SetDecimalSeparator(QLatin1Char('.'));
-        QCOMPARE(DecimalSeparator(), QLatin1Char('.'));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestValue)

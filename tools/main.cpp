@@ -1,6 +1,7 @@
 // Draws the package pictures into a folder, or checks that a folder holds exactly what it draws.
 //   colormark_draw DIR          write DIR/<NAME>.bmp for every picture
-//   colormark_draw --check DIR  exit 1 if any DIR/<NAME>.bmp differs from the drawing
+//   colormark_draw --check DIR  exit 1 if any DIR/<NAME>.bmp differs from the drawing, or DIR
+//                               holds a bitmap that is none of the pictures
 //   colormark_draw --png DIR    write DIR/<NAME>.png, for looking at them
 #include "Canvas.h"
 #include "Pictures.h"
@@ -28,8 +29,10 @@ int main(int argc, char* argv[])
         return 2;
 
     int failures = 0;
+    QStringList drawn;
     for (const PictureDef& picture : AllPictures()) {
         const QString name = QString::fromLatin1(picture.name);
+        drawn << name + QStringLiteral(".bmp");
         const QImage image = picture.draw();
         if (png) {
             image.save(dir.filePath(name + QStringLiteral(".png")));
@@ -45,6 +48,16 @@ int main(int argc, char* argv[])
         } else if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             err << "cannot write " << file.fileName() << '\n';
             ++failures;
+        }
+    }
+    // The build compiles in the bitmaps the picture list names; one that is not drawn here would
+    // go unchecked.
+    if (check) {
+        for (const QString& file : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
+            if (!drawn.contains(file)) {
+                err << file << " is not drawn by the drawing program\n";
+                ++failures;
+            }
         }
     }
     return failures == 0 ? 0 : 1;

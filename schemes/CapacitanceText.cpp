@@ -1,0 +1,17 @@
+#include "CapacitanceText.h"
+
+#include "FixedFormat.h"
+
+QString CapacitanceText(double picofarads, double multiplier, int decimals)
+{
+    double c = picofarads;
+    QString unit = QStringLiteral("пФ");
+    if (multiplier > 10 && multiplier <= 1e4) {
+        c /= 1e3;
+        unit = QStringLiteral("нФ");
+    } else if (multiplier > 1e4 && multiplier <= 1e9) {
+        c /= 1e6;
+        unit = QStringLiteral("мкФ");
+    }
+    return FormatFixed(c, 7, decimals) + u' ' + unit;
+}

@@ -1,0 +1,20 @@
+#include "ResistanceText.h"
+
+#include "FixedFormat.h"
+
+QString ResistanceText(double ohms, double multiplier)
+{
+    double r = ohms;
+    QString unit = QStringLiteral("Om");
+    if (multiplier > 10 && multiplier <= 1e4) {
+        r /= 1e3;
+        unit = QStringLiteral("кOm");
+    } else if (multiplier > 1e4 && multiplier <= 1e7) {
+        r /= 1e6;
+        unit = QStringLiteral("МOm");
+    } else if (multiplier > 1e7 && multiplier <= 1e9) {
+        r /= 1e9;
+        unit = QStringLiteral("ГOm");
+    }
+    return FormatFixed(r, 5, 1) + u' ' + unit;
+}
