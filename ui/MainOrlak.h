@@ -4,8 +4,11 @@
 #include <array>
 #include <span>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class TImage;
 class TUpDown;
 
 // The main window. FormCreate runs in the constructor, FormShow on each show that the program
@@ -26,8 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The controls of one ring row.
-    struct TRingRow
+    // The controls of one ring row, as the control table holds them.
+    struct TRingCtlRow
     {
         QComboBox* cb = nullptr;
         TUpDown* ud = nullptr;
@@ -42,6 +45,8 @@ private:
     void CreateControls();
     // The control of that name, made from its table row the first time it is asked for.
     QWidget* OnDemandControl(const char* name);
+    // The fixed controls' fields, filled once the controls are made.
+    void FindFixedControls();
     void FormCreate();
     void FormShow();
     void FindRingControls();
@@ -66,12 +71,19 @@ private:
     void udImgClick(QObject* Sender);
     void cbTheoryClick(QObject* Sender);
 
-    template <typename T> T* Control(const char* name) const
-    {
-        return findChild<T*>(QLatin1String(name));
-    }
+    // The window's own controls, but the ring rows (always reached through RingCtl) and the
+    // theory panel (made on demand).
+    QComboBox* cbVar = nullptr;
+    TUpDown* udCount = nullptr;
+    TUpDown* udImg = nullptr;
+    TImage* imgRes = nullptr;
+    QLabel* lbCount = nullptr;
+    QLabel* lbBodyC = nullptr;
+    QLabel* lbResult = nullptr;
+    QGroupBox* gbResult = nullptr;
+    QCheckBox* cbTheory = nullptr;
 
-    std::array<TRingRow, 6> RingCtl {};
+    std::array<TRingCtlRow, 6> RingCtl {};
 };
 
 extern TVemto* Vemto;
