@@ -183,3 +183,60 @@ inline void CheckDecode(int index, const std::optional<int>& count = {})
     SetDecimalSeparator(RowOr<QChar>("separator"));
     QCOMPARE(Decode(index, RowOr<int>("count", count), sel), text);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The main window, for the tests that drive it: only they link the window library.
+#ifdef QT_WIDGETS_LIB
+#include "MainOrlak.h"
+#include "UpDown.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <memory>
+
+// A test's main window, and its controls reached by their names as outside checks reach them.
+class TWindowUnderTest
+{
+protected:
+    std::unique_ptr<TVemto> window;
+
+    template <typename T> T* Get(const QString& name) const
+    {
+        T* control = window->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    QComboBox* Cb(int i) const { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
+    TUpDown* Ud(int i) const { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
+    QLabel* Lb(int i) const { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
+    QString Result() const { return Get<QLabel>(QStringLiteral("lbResult"))->text(); }
+};
+
+// Opens the list and clicks the item, as a user picks it. Whether the list closed on the item
+// and selects it; a list that stays open is closed.
+inline bool Pick(QComboBox* combo, int item)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return false;
+    const QModelIndex index = view->model()->index(item, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    if (!QTest::qWaitFor([view] { return !view->window()->isVisible(); }, 1000)) {
+        combo->hidePopup();
+        return false;
+    }
+    return combo->currentIndex() == item;
+}
+
+// A press on the upper (up) or lower (down) half of an up-down.
+inline void Press(TUpDown* ud, bool up)
+{
+    const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
+    QTest::mousePress(ud, Qt::LeftButton, {}, where);
+    QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
+}
+#endif

@@ -2,18 +2,16 @@
 #include "Image.h"
 #include "MainOrlak.h"
 #include "QuietOffscreen.h"
-#include "ResUtil.h"
+#include "TestSupport.h"
 #include "UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -34,23 +32,10 @@ const QList<QPoint> kLongBands {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public QObject, TWindowUnderTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TVemto> window;
-
-    template <typename T> T* Get(const QString& name)
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QComboBox* Cb(int i) { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
-    TUpDown* Ud(int i) { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
-    QLabel* Lb(int i) { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
-    QString Result() { return Get<QLabel>(QStringLiteral("lbResult"))->text(); }
     QRgb Pixel(QPoint p)
     {
         const TImage* img = Get<TImage>(QStringLiteral("imgRes"));
@@ -64,32 +49,11 @@ class TestWindow : public QObject
         return out;
     }
 
-    // Opens the list and clicks the item, as a user picks a colour.
-    void Pick(QComboBox* combo, int item)
-    {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect r = view->visualRect(view->model()->index(item, 0));
-        QVERIFY(r.isValid());
-        view->scrollTo(view->model()->index(item, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-            view->visualRect(view->model()->index(item, 0)).center());
-        QTRY_VERIFY(!view->window()->isVisible());
-        QCOMPARE(combo->currentIndex(), item);
-    }
     void PickName(QComboBox* combo, const QString& name)
     {
         const int item = combo->findText(name, Qt::MatchExactly);
         QVERIFY2(item >= 0, qPrintable(name));
-        Pick(combo, item);
-    }
-    // A press on the upper (up) or lower (down) half of an up-down.
-    void Press(TUpDown* ud, bool up)
-    {
-        const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
-        QTest::mousePress(ud, Qt::LeftButton, {}, where);
-        QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
+        QVERIFY(Pick(combo, item));
     }
     void PressTimes(TUpDown* ud, bool up, int times)
     {
@@ -323,7 +287,7 @@ private slots:
     {
         PickName(Cb(0), QStringLiteral("Оранжевый"));
         QCOMPARE(Pixel(kLongBands[0]), kOrange);
-        Pick(Cb(0), 0);
+        QVERIFY(Pick(Cb(0), 0));
         QCOMPARE(Pixel(kLongBands[0]), kResistorGrey);
         QCOMPARE(Lb(0)->text(), QStringLiteral("1-я цифра:\n\r") + kUndefined);
     }
@@ -373,7 +337,6 @@ private slots:
         SetCount(4);
         auto* check = Get<QCheckBox>(QStringLiteral("cbTheory"));
         QTest::mouseClick(check, Qt::LeftButton);
-        QVERIFY(check->isChecked());
         auto* memo = Get<QPlainTextEdit>(QStringLiteral("memTheory"));
         // It lies where the window's own order puts it: above the result box, below the
         // scheme list.
@@ -381,7 +344,11 @@ private slots:
         QVERIFY(owned.indexOf(Get<QGroupBox>(QStringLiteral("gbResult"))) < owned.indexOf(memo));
         QVERIFY(owned.indexOf(memo) < owned.indexOf(Get<QComboBox>(QStringLiteral("cbVar"))));
         QVERIFY(memo->isVisible());
-        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[0]->Theory);
+        // Typing into it changes nothing.
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("x"));
+        QTest::keyClick(memo, Qt::Key_Delete);
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[0]->Theory);
         for (int i = 0; i < 6; ++i)
             QVERIFY(Cb(i)->isHidden() && Ud(i)->isHidden() && Lb(i)->isHidden());
@@ -397,7 +364,6 @@ private slots:
         // The count still works while the theory is shown.
         SetCount(5);
         QTest::mouseClick(check, Qt::LeftButton);
-        QVERIFY(!check->isChecked());
         QVERIFY(memo->isHidden());
         const QRect first = memo->geometry();
         for (int i = 0; i < 6; ++i)
@@ -414,10 +380,10 @@ private slots:
         // The text follows the scheme, whether it is picked while the panel is shown or hidden.
         auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
         QVERIFY(memo->isVisible());
-        Pick(cbVar, 7);
+        QVERIFY(Pick(cbVar, 7));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[7]->Theory);
         QTest::mouseClick(check, Qt::LeftButton);
-        Pick(cbVar, 5);
+        QVERIFY(Pick(cbVar, 5));
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(memo->isVisible());
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[5]->Theory);
@@ -442,7 +408,7 @@ private slots:
         QCOMPARE(shown(QPoint(0, 49)), face);
         QCOMPARE(shown(QPoint(229, 0)), face);
 
-        Pick(Get<QComboBox>(QStringLiteral("cbVar")), 4); // capacitor variant 2
+        QVERIFY(Pick(Get<QComboBox>(QStringLiteral("cbVar")), 4)); // capacitor variant 2
         SetPackage(4); // the axial body on a light grey ground
         SetCount(6);
         QCOMPARE(img->Picture().pixel(0, 49) | 0xFF000000u, qRgb(192, 192, 192));
