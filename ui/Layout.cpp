@@ -1,4 +1,5 @@
 // The window's controls: the single place where the layout lives.
+#include "ComboBox.h"
 #include "Image.h"
 #include "Label.h"
 #include "MainOrlak.h"
@@ -323,7 +324,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
         break;
     }
     case Kind::Combo: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new TComboBox(parent);
         combo->setMaxVisibleItems(row.dropDown);
         if (row.handler)
             connect(combo, &QComboBox::activated, this,

@@ -3,6 +3,7 @@
 #include "Element.h"
 #include "Image.h"
 #include "ProgramIcon.h"
+#include "Swatch.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -117,7 +118,7 @@ void TVemto::SchemeChanged()
         const QString prev = row.cb->currentText();
         row.cb->clear();
         for (int e = 0; e < ring.Count(); ++e)
-            row.cb->addItem(ring[e]->ColName);
+            row.cb->addItem(RingSwatch(*ring[e]), ring[e]->ColName);
         row.ud->SetMin(0);
         row.ud->SetMax(row.cb->count() - 1);
         const int v = ring.IndexOfName(prev, 0);
