@@ -360,6 +360,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->installEventFilter(this);
         w = memo;
         break;
     }

@@ -32,6 +32,7 @@ TVemto::TVemto(QWidget* parent)
     setAutoFillBackground(true);
     CreateControls();
     FindFixedControls();
+    CreateCommands();
     move(171, 112);
     FormCreate();
 }
@@ -154,12 +155,18 @@ void TVemto::ShowRingLabel(int i)
 void TVemto::ShowResult()
 {
     const int s = Scheme();
-    std::array<int, 6> sel {};
-    for (std::size_t i = 0; i < sel.size(); ++i)
-        sel[i] = RingCtl[i].cb->currentIndex();
+    const std::array<int, 6> sel = Selections();
     QString text;
     (*ElemList)[s]->OnValue(s, sel, text);
     lbResult->setText(text);
+}
+
+std::array<int, 6> TVemto::Selections() const
+{
+    std::array<int, 6> sel {};
+    for (std::size_t i = 0; i < sel.size(); ++i)
+        sel[i] = RingCtl[i].cb->currentIndex();
+    return sel;
 }
 
 void TVemto::cbVarChange(QObject*)

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,6 +27,8 @@ public:
     int SavedRings = 0;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -64,6 +67,22 @@ private:
     // The theory panel's text for the current scheme, while the panel is shown.
     void ShowTheory();
 
+    // The window's commands beyond its controls: keys that work anywhere in it, some of them
+    // also entries of the result box's menu (Commands.cpp).
+    struct CommandRow;
+    static std::span<const CommandRow> Commands();
+    void CreateCommands();
+    // The result box's context menu, in order.
+    QList<QAction*> ResultMenuActions() const { return FResultMenu; }
+    void ShowResultMenu(QPoint at);
+    void CopyResult();
+    // Picks the scheme `delta` places on, as a pick in the scheme list does; none past an end.
+    void StepScheme(int delta);
+    // The selected entry of each ring row, in row order.
+    std::array<int, 6> Selections() const;
+    // What the control under `pos` (window coordinates) tells in its tool tip; empty: nothing.
+    QString TipAt(QPoint pos) const;
+
     void cbVarChange(QObject* Sender);
     void cbiChange(QObject* Sender);
     void udiClick(QObject* Sender);
@@ -84,6 +103,7 @@ private:
     QCheckBox* cbTheory = nullptr;
 
     std::array<TRingCtlRow, 6> RingCtl {};
+    QList<QAction*> FResultMenu;
 };
 
 extern TVemto* Vemto;
