@@ -191,7 +191,9 @@ inline void CheckDecode(int index, const std::optional<int>& count = {})
 #include "UpDown.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <memory>
 
@@ -214,6 +216,39 @@ protected:
     QString Result() const { return Get<QLabel>(QStringLiteral("lbResult"))->text(); }
 };
 
+// Counts, per control name, the user actions that run the window's handlers: a pick in a list
+// (activated), a step of an up-down or a click on the check box (clicked). Nothing else runs a
+// handler, so these are the handlers' runs.
+class THandlerRuns
+{
+public:
+    explicit THandlerRuns(const QWidget& window)
+    {
+        auto count = [this](QObject* control) {
+            return [this, name = control->objectName()] { ++FRuns[name]; };
+        };
+        for (QComboBox* list : window.findChildren<QComboBox*>())
+            QObject::connect(list, &QComboBox::activated, &FContext, count(list));
+        for (TUpDown* upDown : window.findChildren<TUpDown*>())
+            QObject::connect(upDown, &TUpDown::clicked, &FContext, count(upDown));
+        for (QCheckBox* check : window.findChildren<QCheckBox*>())
+            QObject::connect(check, &QCheckBox::clicked, &FContext, count(check));
+    }
+
+    int operator[](const QString& name) const { return FRuns.value(name); }
+    int Total() const
+    {
+        int total = 0;
+        for (int n : FRuns)
+            total += n;
+        return total;
+    }
+
+private:
+    QObject FContext; // the connections go with it
+    QHash<QString, int> FRuns;
+};
+
 // Opens the list and clicks the item, as a user picks it. Whether the list closed on the item
 // and selects it; a list that stays open is closed.
 inline bool Pick(QComboBox* combo, int item)
@@ -230,6 +265,13 @@ inline bool Pick(QComboBox* combo, int item)
         return false;
     }
     return combo->currentIndex() == item;
+}
+
+// Picks the item of that text, as a user does.
+inline bool PickName(QComboBox* combo, const QString& name)
+{
+    const int item = combo->findText(name, Qt::MatchExactly);
+    return item >= 0 && Pick(combo, item);
 }
 
 // A press on the upper (up) or lower (down) half of an up-down.

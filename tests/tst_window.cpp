@@ -49,12 +49,6 @@ class TestWindow : public QObject, TWindowUnderTest
         return out;
     }
 
-    void PickName(QComboBox* combo, const QString& name)
-    {
-        const int item = combo->findText(name, Qt::MatchExactly);
-        QVERIFY2(item >= 0, qPrintable(name));
-        QVERIFY(Pick(combo, item));
-    }
     void PressTimes(TUpDown* ud, bool up, int times)
     {
         for (int i = 0; i < times; ++i)
@@ -195,13 +189,13 @@ private slots:
     void pickingAColour()
     {
         SetCount(4);
-        PickName(Cb(0), QStringLiteral("Желтый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Желтый")));
         QCOMPARE(Ud(0)->Position(), 4);
         QCOMPARE(Lb(0)->text(), QStringLiteral("1-я цифра:\n\r4"));
-        PickName(Cb(1), QStringLiteral("Фиолетовый"));
-        PickName(Cb(3), QStringLiteral("Красный"));
+        QVERIFY(PickName(Cb(1), QStringLiteral("Фиолетовый")));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Красный")));
         QCOMPARE(Result(), kMissing);
-        PickName(Cb(4), QStringLiteral("Золотистый"));
+        QVERIFY(PickName(Cb(4), QStringLiteral("Золотистый")));
         QCOMPARE(Lb(4)->text(), QStringLiteral("Допуск:\n\r±5%"));
         QCOMPARE(Result(), QStringLiteral("  4.7 кOm ±5%\n\r"));
         // Four rings: the greyed third digit takes no band, so the multiplier moves left.
@@ -255,12 +249,12 @@ private slots:
 
     void ringCountRepaints()
     {
-        PickName(Cb(0), QStringLiteral("Красный"));
-        PickName(Cb(1), QStringLiteral("Красный"));
-        PickName(Cb(2), QStringLiteral("Черный"));
-        PickName(Cb(3), QStringLiteral("Черный"));
-        PickName(Cb(4), QStringLiteral("Коричневый"));
-        PickName(Cb(5), QStringLiteral("Коричневый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Красный")));
+        QVERIFY(PickName(Cb(1), QStringLiteral("Красный")));
+        QVERIFY(PickName(Cb(2), QStringLiteral("Черный")));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Черный")));
+        QVERIFY(PickName(Cb(4), QStringLiteral("Коричневый")));
+        QVERIFY(PickName(Cb(5), QStringLiteral("Коричневый")));
         QCOMPARE(Result(), QStringLiteral("220.0 Om ±1%\n\r±100ppm/°C"));
         QCOMPARE(Bands(kLongBands), QList<QRgb>({kRed, kRed, kBlack, kBlack, kBrown, kBrown}));
 
@@ -285,7 +279,7 @@ private slots:
 
     void emptyEntryPaintsTheBody()
     {
-        PickName(Cb(0), QStringLiteral("Оранжевый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Оранжевый")));
         QCOMPARE(Pixel(kLongBands[0]), kOrange);
         QVERIFY(Pick(Cb(0), 0));
         QCOMPARE(Pixel(kLongBands[0]), kResistorGrey);
@@ -294,9 +288,9 @@ private slots:
 
     void packageStepsKeepTheCount()
     {
-        PickName(Cb(0), QStringLiteral("Коричневый"));
-        PickName(Cb(1), QStringLiteral("Черный"));
-        PickName(Cb(3), QStringLiteral("Оранжевый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Коричневый")));
+        QVERIFY(PickName(Cb(1), QStringLiteral("Черный")));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Оранжевый")));
         SetCount(4);
         auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
         auto* lbCount = Get<QLabel>(QStringLiteral("lbCount"));
@@ -412,7 +406,7 @@ private slots:
         SetPackage(4); // the axial body on a light grey ground
         SetCount(6);
         QCOMPARE(img->Picture().pixel(0, 49) | 0xFF000000u, qRgb(192, 192, 192));
-        PickName(Cb(3), QStringLiteral("Серебристый"));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Серебристый")));
         const QPoint multiplierBand(120, 24); // the fourth of six bands
         QCOMPARE(img->Picture().pixel(multiplierBand) | 0xFF000000u, qRgb(192, 192, 192));
         QCOMPARE(shown(multiplierBand), QColor(192, 192, 192));
@@ -421,30 +415,23 @@ private slots:
 
     void programChangesRaiseNoHandler()
     {
-        QList<std::shared_ptr<QSignalSpy>> spies;
-        for (int i = 0; i < 6; ++i) {
-            spies << std::make_shared<QSignalSpy>(Cb(i), &QComboBox::activated);
-            spies << std::make_shared<QSignalSpy>(Ud(i), &TUpDown::clicked);
-        }
+        THandlerRuns runs(*window);
         auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
         auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
-        QSignalSpy countClicks(udCount, &TUpDown::clicked);
-        QSignalSpy cbVarPicks(Get<QComboBox>(QStringLiteral("cbVar")), &QComboBox::activated);
 
         // A package step sets the count, and a user pick sets the row's up-down: neither may
         // report a user action.
         Press(udImg, true);
         Press(udImg, false);
+        QCOMPARE(runs.Total(), 2);
         Ud(2)->SetPosition(3);
         udCount->SetMin(1);
         Cb(1)->setCurrentIndex(4);
         window->hide();
         window->show(); // showing again reloads the scheme
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        for (const auto& spy : spies)
-            QCOMPARE(spy->count(), 0);
-        QCOMPARE(countClicks.count(), 0);
-        QCOMPARE(cbVarPicks.count(), 0);
+        QCOMPARE(runs.Total(), 2);
+        QCOMPARE(runs[QStringLiteral("udImg")], 2);
         // The reload kept the row's colour by name and reset the remembered count.
         QCOMPARE(Cb(1)->currentIndex(), 4);
         QCOMPARE(udCount->Position(), 6);
