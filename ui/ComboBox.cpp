@@ -29,8 +29,8 @@ TComboBox::TComboBox(QWidget* parent)
 
 void TComboBox::showPopup()
 {
-    // The open list's view is made the first time it is shown: most lists are never opened,
-    // and making seven views would slow the start.
+    // Set the first time the list opens: setting it makes the list's view, which a list whose
+    // font is the window's (the scheme list) does not otherwise make before it is opened.
     if (!FListMade) {
         FListMade = true;
         setItemDelegate(new TItemDelegate(this));
