@@ -188,6 +188,7 @@ inline void CheckDecode(int index, const std::optional<int>& count = {})
 // The main window, for the tests that drive it: only they link the window library.
 #ifdef QT_WIDGETS_LIB
 #include "MainOrlak.h"
+#include "QuietOffscreen.h"
 #include "UpDown.h"
 
 #include <QAbstractItemView>
@@ -202,6 +203,22 @@ class TWindowUnderTest
 {
 protected:
     std::unique_ptr<TVemto> window;
+
+    // For initTestCase: the catalogue built, numbers with a point, the platform's noise off.
+    static void StartCatalogue()
+    {
+        QuietOffscreenPlatform();
+        SetDecimalSeparator(QLatin1Char('.'));
+        BuildElemList();
+    }
+    // A new window shown and active, as at the program's start; whether it became active.
+    bool OpenWindow()
+    {
+        window = std::make_unique<TVemto>();
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
 
     template <typename T> T* Get(const QString& name) const
     {

@@ -2,7 +2,6 @@
 // in it, copying the result, the result box's menu, the wheel, and the tool tips. Each checks
 // which of the window's handlers ran.
 #include "MainOrlak.h"
-#include "QuietOffscreen.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -88,12 +87,7 @@ class TestKeys : public QObject, TWindowUnderTest
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenPlatform();
-        SetDecimalSeparator(QLatin1Char('.'));
-        BuildElemList();
-    }
+    void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
 
     void init()

@@ -87,9 +87,7 @@ private slots:
         QCOMPARE(TValue(TCurrency {2500}).Text(), value);
         QCOMPARE(FormatFixed(0.25, 5, 1), fixed);
 
-        window = std::make_unique<TVemto>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(OpenWindow());
         // Four rings: yellow, violet, red, light blue.
         for (const auto& [row, item] : {std::pair {0, 4}, {1, 8}, {2, 0}, {3, 5}, {4, 6}, {5, 0}})
             QVERIFY(Pick(Cb(row), item));

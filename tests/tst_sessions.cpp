@@ -4,7 +4,6 @@
 // that lead to it; COLORMARK_SESSION_SEED replays one session.
 #include "Image.h"
 #include "MainOrlak.h"
-#include "QuietOffscreen.h"
 #include "TestSupport.h"
 #include "UpDown.h"
 
@@ -248,9 +247,7 @@ class TestSessions : public QObject, TWindowUnderTest
         packages.clear();
         rng.seed(seed);
         actions.clear();
-        window = std::make_unique<TVemto>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(OpenWindow());
         QString error = Check();
         for (int i = 0; i < length && error.isEmpty(); ++i) {
             actions << Act();
@@ -267,12 +264,7 @@ class TestSessions : public QObject, TWindowUnderTest
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenPlatform();
-        SetDecimalSeparator(QLatin1Char('.'));
-        BuildElemList();
-    }
+    void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
 
     void sessions()

@@ -2,7 +2,6 @@
 // metals that look like metal, outlines that show on light and dark lists, made once per colour,
 // and lists whose items stay 15 pixels high.
 #include "MainOrlak.h"
-#include "QuietOffscreen.h"
 #include "Swatch.h"
 #include "TestSupport.h"
 
@@ -54,13 +53,6 @@ class TestSwatches : public QObject, TWindowUnderTest
 
     QPalette lightPalette;
 
-    void ShowWindow()
-    {
-        window = std::make_unique<TVemto>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
     // The swatch of the multiplier ring's entry of that name, which lists every colour but pink.
     QIcon SwatchOf(const QString& name)
     {
@@ -71,13 +63,11 @@ class TestSwatches : public QObject, TWindowUnderTest
 private slots:
     void initTestCase()
     {
-        QuietOffscreenPlatform();
-        SetDecimalSeparator(QLatin1Char('.'));
-        BuildElemList();
+        StartCatalogue();
         lightPalette = QApplication::palette();
     }
     void cleanupTestCase() { FreeElemList(); }
-    void init() { ShowWindow(); }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup()
     {
         window.reset();
@@ -246,7 +236,7 @@ private slots:
         if (dark) {
             window.reset();
             QApplication::setPalette(DarkPalette());
-            ShowWindow();
+            QVERIFY(OpenWindow());
         }
         QComboBox* list = Cb(3);
         list->showPopup();

@@ -1,7 +1,6 @@
 // Drives the real main window as a user would: list picks, up-down presses and keys, clicks.
 #include "Image.h"
 #include "MainOrlak.h"
-#include "QuietOffscreen.h"
 #include "TestSupport.h"
 #include "UpDown.h"
 
@@ -74,21 +73,10 @@ class TestWindow : public QObject, TWindowUnderTest
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenPlatform();
-        SetDecimalSeparator(QLatin1Char('.'));
-        BuildElemList();
-    }
+    void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
 
-    void init()
-    {
-        window = std::make_unique<TVemto>();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { window.reset(); }
 
     void startState()
