@@ -7,5 +7,6 @@
 #include "FixedFormat.h"
 #include "FloodFill.h"
 #include "ObjectList.h"
+#include "ResultLine.h"
 #include "RingCol.h"
 #include "Value.h"

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the program in a virtual X server, with a four-band resistor
 # (yellow, violet, red, gold) picked from the keyboard as a user would.
-#   scripts/screenshot.sh OUT.png [SCALE]   SCALE 2 draws it for a high-density screen
+#   scripts/screenshot.sh OUT.png [SCALE] [list]
+# SCALE 2 draws it for a high-density screen; "list" opens the multiplier's list of colours
+# (from the keyboard) and takes the list with the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$1
 scale=${2:-1}
+mode=${3:-}
 scripts/install-deps.sh xdotool imagemagick
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8
-xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96" bash -c '
+xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96 -wr" bash -c '
     set -e
     build/default/ui/colormark & pid=$!
     for _ in $(seq 50); do
@@ -29,8 +32,15 @@ xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96" bash -c
     press Tab 2; press Down 8           # second digit: violet
     press Tab 3; press Down 5           # past the greyed third digit to the multiplier: red
     press Tab 1; press Down 2           # tolerance: gold
-    xdotool mousemove --window "$id" $((300 * s)) $((215 * s)); sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$id")"
+    if [ "'"$mode"'" = list ]; then
+        xdotool mousemove --window "$id" $((20 * s)) $((100 * s)); sleep 0.3
+        press shift+Tab 1; xdotool key alt+Down; sleep 0.8
+        # The open list reaches below the window.
+        HEIGHT=$((HEIGHT + 45 * s))
+    else
+        xdotool mousemove --window "$id" $((300 * s)) $((215 * s)); sleep 0.5
+    fi
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "'"$out"'"
     kill $pid'
 echo "Wrote $out"

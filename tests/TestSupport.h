@@ -274,3 +274,119 @@ inline QRect Box(int x1, int x2, int y1, int y2)
 {
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
+
+// ---------------------------------------------------------------------------------------------
+// The main window, for the tests that drive it: only they link the window library.
+#ifdef QT_WIDGETS_LIB
+#include "MainOrlak.h"
+#include "QuietOffscreen.h"
+#include "UpDown.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <memory>
+
+// A test's main window, and its controls reached by their names as outside checks reach them.
+class TWindowUnderTest
+{
+protected:
+    std::unique_ptr<TVemto> window;
+
+    // For initTestCase: the catalogue built, numbers with a point, the platform's noise off.
+    static void StartCatalogue()
+    {
+        QuietOffscreenPlatform();
+        SetDecimalSeparator(QLatin1Char('.'));
+        BuildElemList();
+    }
+    // A new window shown and active, as at the program's start; whether it became active.
+    bool OpenWindow()
+    {
+        window = std::make_unique<TVemto>();
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    template <typename T> T* Get(const QString& name) const
+    {
+        T* control = window->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    QComboBox* Cb(int i) const { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
+    TUpDown* Ud(int i) const { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
+    QLabel* Lb(int i) const { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
+    QString Result() const { return Get<QLabel>(QStringLiteral("lbResult"))->text(); }
+};
+
+// Counts, per control name, the user actions that run the window's handlers: a pick in a list
+// (activated), a step of an up-down or a click on the check box (clicked). Nothing else runs a
+// handler, so these are the handlers' runs.
+class THandlerRuns
+{
+public:
+    explicit THandlerRuns(const QWidget& window)
+    {
+        auto count = [this](QObject* control) {
+            return [this, name = control->objectName()] { ++FRuns[name]; };
+        };
+        for (QComboBox* list : window.findChildren<QComboBox*>())
+            QObject::connect(list, &QComboBox::activated, &FContext, count(list));
+        for (TUpDown* upDown : window.findChildren<TUpDown*>())
+            QObject::connect(upDown, &TUpDown::clicked, &FContext, count(upDown));
+        for (QCheckBox* check : window.findChildren<QCheckBox*>())
+            QObject::connect(check, &QCheckBox::clicked, &FContext, count(check));
+    }
+
+    int operator[](const QString& name) const { return FRuns.value(name); }
+    int Total() const
+    {
+        int total = 0;
+        for (int n : FRuns)
+            total += n;
+        return total;
+    }
+
+private:
+    QObject FContext; // the connections go with it
+    QHash<QString, int> FRuns;
+};
+
+// Opens the list and clicks the item, as a user picks it. Whether the list closed on the item
+// and selects it; a list that stays open is closed.
+inline bool Pick(QComboBox* combo, int item)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return false;
+    const QModelIndex index = view->model()->index(item, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    if (!QTest::qWaitFor([view] { return !view->window()->isVisible(); }, 1000)) {
+        combo->hidePopup();
+        return false;
+    }
+    return combo->currentIndex() == item;
+}
+
+// Picks the item of that text, as a user does.
+inline bool PickName(QComboBox* combo, const QString& name)
+{
+    const int item = combo->findText(name, Qt::MatchExactly);
+    return item >= 0 && Pick(combo, item);
+}
+
+// A press on the upper (up) or lower (down) half of an up-down.
+inline void Press(TUpDown* ud, bool up)
+{
+    const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
+    QTest::mousePress(ud, Qt::LeftButton, {}, where);
+    QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
+}
+#endif

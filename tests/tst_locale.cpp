@@ -2,15 +2,12 @@
 // fixed-point format, the ring labels and the result.
 #include "MainOrlak.h"
 #include "QuietOffscreen.h"
-#include "ResUtil.h"
+#include "TestSupport.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QLabel>
 #include <QTest>
 #include <clocale>
 
-class TestLocale : public QObject
+class TestLocale : public QObject, TWindowUnderTest
 {
     Q_OBJECT
 
@@ -20,15 +17,6 @@ class TestLocale : public QObject
     {
         qputenv("LC_ALL", name);
         SetDecimalSeparator(SystemDecimalSeparator());
-    }
-
-    static void Pick(QComboBox* combo, int item)
-    {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        const QModelIndex index = view->model()->index(item, 0);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QCOMPARE(combo->currentIndex(), item);
     }
 
 private slots:
@@ -99,26 +87,15 @@ private slots:
         QCOMPARE(TValue(TCurrency {2500}).Text(), value);
         QCOMPARE(FormatFixed(0.25, 5, 1), fixed);
 
-        TVemto window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto cb
-            = [&](int i) { return window.findChild<QComboBox*>(QStringLiteral("cb%1").arg(i)); };
+        QVERIFY(OpenWindow());
         // Four rings: yellow, violet, red, light blue.
-        Pick(cb(0), 4);
-        Pick(cb(1), 8);
-        Pick(cb(2), 0);
-        Pick(cb(3), 5);
-        Pick(cb(4), 6);
-        Pick(cb(5), 0);
-        auto* udCount = window.findChild<QWidget*>(QStringLiteral("udCount"));
-        for (int i = 0; i < 2; ++i) {
-            const QPoint down(udCount->width() / 2, udCount->height() * 3 / 4);
-            QTest::mousePress(udCount, Qt::LeftButton, {}, down);
-            QTest::mouseRelease(udCount, Qt::LeftButton, {}, down);
-        }
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lb4"))->text(), label);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbResult"))->text(), result);
+        for (const auto& [row, item] : {std::pair {0, 4}, {1, 8}, {2, 0}, {3, 5}, {4, 6}, {5, 0}})
+            QVERIFY(Pick(Cb(row), item));
+        for (int i = 0; i < 2; ++i)
+            Press(Get<TUpDown>(QStringLiteral("udCount")), false);
+        QCOMPARE(Lb(4)->text(), label);
+        QCOMPARE(Result(), result);
+        window.reset();
     }
 };
 

@@ -4,18 +4,15 @@
 // that lead to it; COLORMARK_SESSION_SEED replays one session.
 #include "Image.h"
 #include "MainOrlak.h"
-#include "QuietOffscreen.h"
-#include "ResUtil.h"
+#include "TestSupport.h"
 #include "UpDown.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <map>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -57,20 +54,15 @@ struct Package
 
 } // namespace
 
-class TestSessions : public QObject
+class TestSessions : public QObject, TWindowUnderTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TVemto> window;
     std::mt19937 rng;
     QStringList actions;
     std::map<std::pair<int, int>, Package> packages;
 
-    template <typename T> T* Get(const QString& name) const { return window->findChild<T*>(name); }
-    QComboBox* Cb(int i) const { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
-    TUpDown* Ud(int i) const { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
-    QLabel* Lb(int i) const { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
-    int SchemeIndex() const { return Get<QComboBox>(QStringLiteral("cbVar"))->currentIndex(); }
+    int Scheme() const { return Get<QComboBox>(QStringLiteral("cbVar"))->currentIndex(); }
     int BodyIndex() const { return Get<TUpDown>(QStringLiteral("udImg"))->Position(); }
     bool TheoryShown() const { return Get<QCheckBox>(QStringLiteral("cbTheory"))->isChecked(); }
 
@@ -95,27 +87,10 @@ class TestSessions : public QObject
         return it->second;
     }
 
-    void Pick(QComboBox* combo, int item)
-    {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        const QModelIndex index = view->model()->index(item, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        if (view->window()->isVisible())
-            combo->hidePopup();
-    }
-    void Press(TUpDown* ud, bool up)
-    {
-        const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
-        QTest::mousePress(ud, Qt::LeftButton, {}, where);
-        QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
-    }
-
     // One random action a user can take in the window as it is; returns its description.
     QString Act()
     {
-        const TElement& scheme = *(*ElemList)[SchemeIndex()];
+        const TElement& scheme = *(*ElemList)[Scheme()];
         const bool theory = TheoryShown();
         std::vector<int> rows;
         for (int i = 0; i < scheme.Rings.Count(); ++i) {
@@ -176,7 +151,7 @@ class TestSessions : public QObject
     // Everything the window shows, against the catalogue; the first mismatch, or empty.
     QString Check()
     {
-        const int s = SchemeIndex();
+        const int s = Scheme();
         const TElement& scheme = *(*ElemList)[s];
         const int b = BodyIndex();
         if (b < 0 || b > scheme.LastBody())
@@ -231,9 +206,8 @@ class TestSessions : public QObject
         }
         QString expected;
         scheme.OnValue(s, sel, expected);
-        if (Get<QLabel>(QStringLiteral("lbResult"))->text() != expected)
-            return QStringLiteral("result %1, decoder says %2")
-                .arg(Get<QLabel>(QStringLiteral("lbResult"))->text(), expected);
+        if (Result() != expected)
+            return QStringLiteral("result %1, decoder says %2").arg(Result(), expected);
         const auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memTheory"));
         if ((!memo || memo->isHidden()) == theory)
             return QStringLiteral("theory panel visibility");
@@ -273,9 +247,7 @@ class TestSessions : public QObject
         packages.clear();
         rng.seed(seed);
         actions.clear();
-        window = std::make_unique<TVemto>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(OpenWindow());
         QString error = Check();
         for (int i = 0; i < length && error.isEmpty(); ++i) {
             actions << Act();
@@ -292,12 +264,7 @@ class TestSessions : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenPlatform();
-        SetDecimalSeparator(QLatin1Char('.'));
-        BuildElemList();
-    }
+    void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
 
     void sessions()

@@ -1,19 +1,16 @@
 // Drives the real main window as a user would: list picks, up-down presses and keys, clicks.
 #include "Image.h"
 #include "MainOrlak.h"
-#include "QuietOffscreen.h"
-#include "ResUtil.h"
+#include "TestSupport.h"
 #include "UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -34,23 +31,10 @@ const QList<QPoint> kLongBands {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public QObject, TWindowUnderTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TVemto> window;
-
-    template <typename T> T* Get(const QString& name)
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QComboBox* Cb(int i) { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
-    TUpDown* Ud(int i) { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
-    QLabel* Lb(int i) { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }
-    QString Result() { return Get<QLabel>(QStringLiteral("lbResult"))->text(); }
     QRgb Pixel(QPoint p)
     {
         const TImage* img = Get<TImage>(QStringLiteral("imgRes"));
@@ -64,33 +48,6 @@ class TestWindow : public QObject
         return out;
     }
 
-    // Opens the list and clicks the item, as a user picks a colour.
-    void Pick(QComboBox* combo, int item)
-    {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect r = view->visualRect(view->model()->index(item, 0));
-        QVERIFY(r.isValid());
-        view->scrollTo(view->model()->index(item, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-            view->visualRect(view->model()->index(item, 0)).center());
-        QTRY_VERIFY(!view->window()->isVisible());
-        QCOMPARE(combo->currentIndex(), item);
-    }
-    void PickName(QComboBox* combo, const QString& name)
-    {
-        const int item = combo->findText(name, Qt::MatchExactly);
-        QVERIFY2(item >= 0, qPrintable(name));
-        Pick(combo, item);
-    }
-    // A press on the upper (up) or lower (down) half of an up-down.
-    void Press(TUpDown* ud, bool up)
-    {
-        const QPoint where(ud->width() / 2, up ? ud->height() / 4 : ud->height() * 3 / 4);
-        QTest::mousePress(ud, Qt::LeftButton, {}, where);
-        QTest::mouseRelease(ud, Qt::LeftButton, {}, where);
-    }
     void PressTimes(TUpDown* ud, bool up, int times)
     {
         for (int i = 0; i < times; ++i)
@@ -116,21 +73,10 @@ class TestWindow : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenPlatform();
-        SetDecimalSeparator(QLatin1Char('.'));
-        BuildElemList();
-    }
+    void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
 
-    void init()
-    {
-        window = std::make_unique<TVemto>();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { window.reset(); }
 
     void startState()
@@ -231,13 +177,13 @@ private slots:
     void pickingAColour()
     {
         SetCount(4);
-        PickName(Cb(0), QStringLiteral("Желтый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Желтый")));
         QCOMPARE(Ud(0)->Position(), 4);
         QCOMPARE(Lb(0)->text(), QStringLiteral("1-я цифра:\n\r4"));
-        PickName(Cb(1), QStringLiteral("Фиолетовый"));
-        PickName(Cb(3), QStringLiteral("Красный"));
+        QVERIFY(PickName(Cb(1), QStringLiteral("Фиолетовый")));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Красный")));
         QCOMPARE(Result(), kMissing);
-        PickName(Cb(4), QStringLiteral("Золотистый"));
+        QVERIFY(PickName(Cb(4), QStringLiteral("Золотистый")));
         QCOMPARE(Lb(4)->text(), QStringLiteral("Допуск:\n\r±5%"));
         QCOMPARE(Result(), QStringLiteral("  4.7 кOm ±5%\n\r"));
         // Four rings: the greyed third digit takes no band, so the multiplier moves left.
@@ -291,12 +237,12 @@ private slots:
 
     void ringCountRepaints()
     {
-        PickName(Cb(0), QStringLiteral("Красный"));
-        PickName(Cb(1), QStringLiteral("Красный"));
-        PickName(Cb(2), QStringLiteral("Черный"));
-        PickName(Cb(3), QStringLiteral("Черный"));
-        PickName(Cb(4), QStringLiteral("Коричневый"));
-        PickName(Cb(5), QStringLiteral("Коричневый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Красный")));
+        QVERIFY(PickName(Cb(1), QStringLiteral("Красный")));
+        QVERIFY(PickName(Cb(2), QStringLiteral("Черный")));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Черный")));
+        QVERIFY(PickName(Cb(4), QStringLiteral("Коричневый")));
+        QVERIFY(PickName(Cb(5), QStringLiteral("Коричневый")));
         QCOMPARE(Result(), QStringLiteral("220.0 Om ±1%\n\r±100ppm/°C"));
         QCOMPARE(Bands(kLongBands), QList<QRgb>({kRed, kRed, kBlack, kBlack, kBrown, kBrown}));
 
@@ -321,18 +267,18 @@ private slots:
 
     void emptyEntryPaintsTheBody()
     {
-        PickName(Cb(0), QStringLiteral("Оранжевый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Оранжевый")));
         QCOMPARE(Pixel(kLongBands[0]), kOrange);
-        Pick(Cb(0), 0);
+        QVERIFY(Pick(Cb(0), 0));
         QCOMPARE(Pixel(kLongBands[0]), kResistorGrey);
         QCOMPARE(Lb(0)->text(), QStringLiteral("1-я цифра:\n\r") + kUndefined);
     }
 
     void packageStepsKeepTheCount()
     {
-        PickName(Cb(0), QStringLiteral("Коричневый"));
-        PickName(Cb(1), QStringLiteral("Черный"));
-        PickName(Cb(3), QStringLiteral("Оранжевый"));
+        QVERIFY(PickName(Cb(0), QStringLiteral("Коричневый")));
+        QVERIFY(PickName(Cb(1), QStringLiteral("Черный")));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Оранжевый")));
         SetCount(4);
         auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
         auto* lbCount = Get<QLabel>(QStringLiteral("lbCount"));
@@ -373,7 +319,6 @@ private slots:
         SetCount(4);
         auto* check = Get<QCheckBox>(QStringLiteral("cbTheory"));
         QTest::mouseClick(check, Qt::LeftButton);
-        QVERIFY(check->isChecked());
         auto* memo = Get<QPlainTextEdit>(QStringLiteral("memTheory"));
         // It lies where the window's own order puts it: above the result box, below the
         // scheme list.
@@ -381,7 +326,11 @@ private slots:
         QVERIFY(owned.indexOf(Get<QGroupBox>(QStringLiteral("gbResult"))) < owned.indexOf(memo));
         QVERIFY(owned.indexOf(memo) < owned.indexOf(Get<QComboBox>(QStringLiteral("cbVar"))));
         QVERIFY(memo->isVisible());
-        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[0]->Theory);
+        // Typing into it changes nothing.
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("x"));
+        QTest::keyClick(memo, Qt::Key_Delete);
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[0]->Theory);
         for (int i = 0; i < 6; ++i)
             QVERIFY(Cb(i)->isHidden() && Ud(i)->isHidden() && Lb(i)->isHidden());
@@ -397,7 +346,6 @@ private slots:
         // The count still works while the theory is shown.
         SetCount(5);
         QTest::mouseClick(check, Qt::LeftButton);
-        QVERIFY(!check->isChecked());
         QVERIFY(memo->isHidden());
         const QRect first = memo->geometry();
         for (int i = 0; i < 6; ++i)
@@ -414,10 +362,10 @@ private slots:
         // The text follows the scheme, whether it is picked while the panel is shown or hidden.
         auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
         QVERIFY(memo->isVisible());
-        Pick(cbVar, 7);
+        QVERIFY(Pick(cbVar, 7));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[7]->Theory);
         QTest::mouseClick(check, Qt::LeftButton);
-        Pick(cbVar, 5);
+        QVERIFY(Pick(cbVar, 5));
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(memo->isVisible());
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), (*ElemList)[5]->Theory);
@@ -442,11 +390,11 @@ private slots:
         QCOMPARE(shown(QPoint(0, 49)), face);
         QCOMPARE(shown(QPoint(229, 0)), face);
 
-        Pick(Get<QComboBox>(QStringLiteral("cbVar")), 4); // capacitor variant 2
+        QVERIFY(Pick(Get<QComboBox>(QStringLiteral("cbVar")), 4)); // capacitor variant 2
         SetPackage(4); // the axial body on a light grey ground
         SetCount(6);
         QCOMPARE(img->Picture().pixel(0, 49) | 0xFF000000u, qRgb(192, 192, 192));
-        PickName(Cb(3), QStringLiteral("Серебристый"));
+        QVERIFY(PickName(Cb(3), QStringLiteral("Серебристый")));
         const QPoint multiplierBand(120, 24); // the fourth of six bands
         QCOMPARE(img->Picture().pixel(multiplierBand) | 0xFF000000u, qRgb(192, 192, 192));
         QCOMPARE(shown(multiplierBand), QColor(192, 192, 192));
@@ -455,30 +403,23 @@ private slots:
 
     void programChangesRaiseNoHandler()
     {
-        QList<std::shared_ptr<QSignalSpy>> spies;
-        for (int i = 0; i < 6; ++i) {
-            spies << std::make_shared<QSignalSpy>(Cb(i), &QComboBox::activated);
-            spies << std::make_shared<QSignalSpy>(Ud(i), &TUpDown::clicked);
-        }
+        THandlerRuns runs(*window);
         auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
         auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
-        QSignalSpy countClicks(udCount, &TUpDown::clicked);
-        QSignalSpy cbVarPicks(Get<QComboBox>(QStringLiteral("cbVar")), &QComboBox::activated);
 
         // A package step sets the count, and a user pick sets the row's up-down: neither may
         // report a user action.
         Press(udImg, true);
         Press(udImg, false);
+        QCOMPARE(runs.Total(), 2);
         Ud(2)->SetPosition(3);
         udCount->SetMin(1);
         Cb(1)->setCurrentIndex(4);
         window->hide();
         window->show(); // showing again reloads the scheme
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        for (const auto& spy : spies)
-            QCOMPARE(spy->count(), 0);
-        QCOMPARE(countClicks.count(), 0);
-        QCOMPARE(cbVarPicks.count(), 0);
+        QCOMPARE(runs.Total(), 2);
+        QCOMPARE(runs[QStringLiteral("udImg")], 2);
         // The reload kept the row's colour by name and reset the remembered count.
         QCOMPARE(Cb(1)->currentIndex(), 4);
         QCOMPARE(udCount->Position(), 6);

@@ -1,4 +1,5 @@
 // The window's controls: the single place where the layout lives.
+#include "ComboBox.h"
 #include "Image.h"
 #include "Label.h"
 #include "MainOrlak.h"
@@ -24,91 +25,286 @@ enum Flag : unsigned {
     fOnDemand = 8, // made the first time it is needed, not at start
 };
 
+// The window's control of that name and class; a window without it cannot work.
+template <typename T> T* Made(const QWidget* window, const char* name)
+{
+    T* control = window->findChild<T*>(QLatin1String(name));
+    if (!control)
+        qFatal("the window has no control %s", name);
+    return control;
+}
+
 // Fonts are "Times New Roman" (Liberation Serif where fontconfig maps it) in pixel heights.
 constexpr int kWindowFontPx = 13;
 
 } // namespace
 
+// One control of the window. A row names only what differs from these defaults.
 struct TVemto::ControlRow
 {
     const char* name;
     Kind kind;
-    const char* parent; // nullptr: the window
-    int x, y, w, h;
-    const char* caption; // UTF-8
-    int fontPx; // 0: the window's font
-    int tab; // -1: no tab stop
-    int min, max, position; // up-downs
-    int dropDown; // combos: items the open list shows
-    unsigned flags;
-    void (TVemto::*handler)(QObject*);
-    const char* spoken; // accessible name; empty: the control's own text
-    const char* description; // accessible description
+    const char* parent = nullptr; // nullptr: the window
+    QPoint at; // left, top within the parent
+    QSize size;
+    const char* caption = ""; // UTF-8
+    int fontPx = 0; // 0: the window's font
+    int tab = -1; // place in the tab order; -1: no tab stop
+    struct
+    {
+        int min = 0;
+        int max = 0;
+        int position = 0;
+    } upDown {}; // up-downs only
+    int dropDown = 0; // combos: items the open list shows
+    unsigned flags = fNone;
+    void (TVemto::*handler)(QObject*) = nullptr;
+    const char* spoken = ""; // accessible name; empty: the control's own text
+    const char* description = ""; // accessible description
 };
 
 std::span<const TVemto::ControlRow> TVemto::Controls()
 {
     // In the order the window owns them; a later control lies above an earlier one.
     static const ControlRow kControls[] {
-        {"lbCount", Kind::Label, nullptr, 408, 0, 81, 23, "Полос:", 13, -1, 0, 0, 0, 0, fNone,
-            nullptr, "", "Число полос на корпусе"},
-        {"lbVar", Kind::Label, nullptr, 8, 0, 49, 23, "Вариант:", 0, -1, 0, 0, 0, 0, fNone, nullptr,
-            "", "Подпись списка схем маркировки"},
-        {"lb0", Kind::Label, nullptr, 408, 24, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
-            "Значение цвета кольца"},
-        {"lb1", Kind::Label, nullptr, 408, 56, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
-            "Значение цвета кольца"},
-        {"lb2", Kind::Label, nullptr, 408, 88, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
-            "Значение цвета кольца"},
-        {"lb3", Kind::Label, nullptr, 408, 120, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
-            "Значение цвета кольца"},
-        {"lb4", Kind::Label, nullptr, 408, 152, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
-            "Значение цвета кольца"},
-        {"lb5", Kind::Label, nullptr, 408, 184, 200, 33, "", 12, -1, 0, 0, 0, 0, fNone, nullptr, "",
-            "Значение цвета кольца"},
-        {"imgRes", Kind::Image, nullptr, 2, 40, 232, 97, "", 0, -1, 0, 0, 0, 0, fNone, nullptr,
-            "Рисунок корпуса", "Корпус компонента с кольцами выбранных цветов"},
-        {"lbBodyC", Kind::Label, nullptr, 40, 24, 153, 15, "кол-во корпусов:", 0, -1, 0, 0, 0, 0,
-            fNone, nullptr, "", "Сколько вариантов корпуса есть у схемы"},
-        {"udCount", Kind::UpDown, nullptr, 497, 0, 16, 23, "", 0, 0, 3, 5, 5, 0, fNone,
-            &TVemto::udCountClick, "Число полос", "Стрелки вверх и вниз меняют число полос"},
-        {"gbResult", Kind::GroupBox, nullptr, 0, 144, 249, 73, " Получился номинал: ", 0, 1, 0, 0,
-            0, 0, fNone, nullptr, "Получился номинал", "Расшифровка маркировки"},
-        {"lbResult", Kind::Label, "gbResult", 2, 17, 245, 54, "lbResult", 13, -1, 0, 0, 0, 0,
-            fCentred, nullptr, "",
-            "Номинал с единицей и параметрами, расшифрованный по цветам колец"},
-        {"cbTheory", Kind::CheckBox, nullptr, 528, 0, 73, 17, "Теория", 0, 2, 0, 0, 0, 0,
-            fCaptionLeft, &TVemto::cbTheoryClick, "Теория", "Показать описание схемы вместо колец"},
-        {"memTheory", Kind::Memo, nullptr, 560, 24, 44, 32, "", 13, 3, 0, 0, 0, 0,
-            fHidden | fOnDemand, nullptr, "Теория", "Описание выбранной схемы маркировки"},
-        {"cbVar", Kind::Combo, nullptr, 64, 0, 337, 23, "", 0, 4, 0, 0, 0, 15, fNone,
-            &TVemto::cbVarChange, "Вариант маркировки", "Группа компонентов и схема маркировки"},
-        {"cb0", Kind::Combo, nullptr, 256, 32, 129, 23, "", 13, 5, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange, "Кольцо 1", "Цвет кольца"},
-        {"ud0", Kind::UpDown, nullptr, 385, 32, 15, 23, "", 0, 6, 0, 8, 0, 0, fNone,
-            &TVemto::udiClick, "Кольцо 1, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
-        {"cb1", Kind::Combo, nullptr, 256, 64, 129, 23, "", 13, 7, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange, "Кольцо 2", "Цвет кольца"},
-        {"ud1", Kind::UpDown, nullptr, 385, 64, 15, 23, "", 0, 8, 0, 9, 0, 0, fNone,
-            &TVemto::udiClick, "Кольцо 2, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
-        {"ud2", Kind::UpDown, nullptr, 385, 96, 15, 23, "", 0, 9, 0, 8, 0, 0, fNone,
-            &TVemto::udiClick, "Кольцо 3, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
-        {"cb2", Kind::Combo, nullptr, 256, 96, 129, 23, "", 13, 10, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange, "Кольцо 3", "Цвет кольца"},
-        {"ud3", Kind::UpDown, nullptr, 385, 130, 15, 23, "", 0, 11, 0, 11, 0, 0, fNone,
-            &TVemto::udiClick, "Кольцо 4, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
-        {"cb3", Kind::Combo, nullptr, 256, 130, 129, 23, "", 13, 12, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange, "Кольцо 4", "Цвет кольца"},
-        {"cb4", Kind::Combo, nullptr, 256, 162, 129, 23, "", 13, 13, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange, "Кольцо 5", "Цвет кольца"},
-        {"ud4", Kind::UpDown, nullptr, 385, 162, 15, 23, "", 0, 14, 0, 6, 0, 0, fNone,
-            &TVemto::udiClick, "Кольцо 5, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
-        {"cb5", Kind::Combo, nullptr, 256, 194, 129, 23, "", 13, 15, 0, 0, 0, 17, fNone,
-            &TVemto::cbiChange, "Кольцо 6", "Цвет кольца"},
-        {"ud5", Kind::UpDown, nullptr, 385, 194, 15, 23, "", 0, 16, 0, 6, 0, 0, fNone,
-            &TVemto::udiClick, "Кольцо 6, шаг", "Стрелки вверх и вниз выбирают цвет кольца"},
-        {"udImg", Kind::UpDown, nullptr, 233, 29, 16, 108, "", 0, 17, 0, 100, 0, 0, fNone,
-            &TVemto::udImgClick, "Вариант корпуса", "Стрелки вверх и вниз выбирают корпус"},
+        {.name = "lbCount",
+            .kind = Kind::Label,
+            .at = {408, 0},
+            .size = {81, 23},
+            .caption = "Полос:",
+            .fontPx = 13,
+            .description = "Число полос на корпусе"},
+        {.name = "lbVar",
+            .kind = Kind::Label,
+            .at = {8, 0},
+            .size = {49, 23},
+            .caption = "Вариант:",
+            .description = "Подпись списка схем маркировки"},
+        {.name = "lb0",
+            .kind = Kind::Label,
+            .at = {408, 24},
+            .size = {200, 33},
+            .fontPx = 12,
+            .description = "Значение цвета кольца"},
+        {.name = "lb1",
+            .kind = Kind::Label,
+            .at = {408, 56},
+            .size = {200, 33},
+            .fontPx = 12,
+            .description = "Значение цвета кольца"},
+        {.name = "lb2",
+            .kind = Kind::Label,
+            .at = {408, 88},
+            .size = {200, 33},
+            .fontPx = 12,
+            .description = "Значение цвета кольца"},
+        {.name = "lb3",
+            .kind = Kind::Label,
+            .at = {408, 120},
+            .size = {200, 33},
+            .fontPx = 12,
+            .description = "Значение цвета кольца"},
+        {.name = "lb4",
+            .kind = Kind::Label,
+            .at = {408, 152},
+            .size = {200, 33},
+            .fontPx = 12,
+            .description = "Значение цвета кольца"},
+        {.name = "lb5",
+            .kind = Kind::Label,
+            .at = {408, 184},
+            .size = {200, 33},
+            .fontPx = 12,
+            .description = "Значение цвета кольца"},
+        {.name = "imgRes",
+            .kind = Kind::Image,
+            .at = {2, 40},
+            .size = {232, 97},
+            .spoken = "Рисунок корпуса",
+            .description = "Корпус компонента с кольцами выбранных цветов"},
+        {.name = "lbBodyC",
+            .kind = Kind::Label,
+            .at = {40, 24},
+            .size = {153, 15},
+            .caption = "кол-во корпусов:",
+            .description = "Сколько вариантов корпуса есть у схемы"},
+        {.name = "udCount",
+            .kind = Kind::UpDown,
+            .at = {497, 0},
+            .size = {16, 23},
+            .tab = 0,
+            .upDown = {.min = 3, .max = 5, .position = 5},
+            .handler = &TVemto::udCountClick,
+            .spoken = "Число полос",
+            .description = "Стрелки вверх и вниз меняют число полос"},
+        {.name = "gbResult",
+            .kind = Kind::GroupBox,
+            .at = {0, 144},
+            .size = {249, 73},
+            .caption = " Получился номинал: ",
+            .tab = 1,
+            .spoken = "Получился номинал",
+            .description = "Расшифровка маркировки"},
+        {.name = "lbResult",
+            .kind = Kind::Label,
+            .parent = "gbResult",
+            .at = {2, 17},
+            .size = {245, 54},
+            .caption = "lbResult",
+            .fontPx = 13,
+            .flags = fCentred,
+            .description = "Номинал с единицей и параметрами, расшифрованный по цветам колец"},
+        {.name = "cbTheory",
+            .kind = Kind::CheckBox,
+            .at = {528, 0},
+            .size = {73, 17},
+            .caption = "Теория",
+            .tab = 2,
+            .flags = fCaptionLeft,
+            .handler = &TVemto::cbTheoryClick,
+            .spoken = "Теория",
+            .description = "Показать описание схемы вместо колец"},
+        {.name = "memTheory",
+            .kind = Kind::Memo,
+            .at = {560, 24},
+            .size = {44, 32},
+            .fontPx = 13,
+            .tab = 3,
+            .flags = fHidden | fOnDemand,
+            .spoken = "Теория",
+            .description = "Описание выбранной схемы маркировки"},
+        {.name = "cbVar",
+            .kind = Kind::Combo,
+            .at = {64, 0},
+            .size = {337, 23},
+            .tab = 4,
+            .dropDown = 15,
+            .handler = &TVemto::cbVarChange,
+            .spoken = "Вариант маркировки",
+            .description = "Группа компонентов и схема маркировки"},
+        {.name = "cb0",
+            .kind = Kind::Combo,
+            .at = {256, 32},
+            .size = {129, 23},
+            .fontPx = 13,
+            .tab = 5,
+            .dropDown = 17,
+            .handler = &TVemto::cbiChange,
+            .spoken = "Кольцо 1",
+            .description = "Цвет кольца"},
+        {.name = "ud0",
+            .kind = Kind::UpDown,
+            .at = {385, 32},
+            .size = {15, 23},
+            .tab = 6,
+            .upDown = {.min = 0, .max = 8, .position = 0},
+            .handler = &TVemto::udiClick,
+            .spoken = "Кольцо 1, шаг",
+            .description = "Стрелки вверх и вниз выбирают цвет кольца"},
+        {.name = "cb1",
+            .kind = Kind::Combo,
+            .at = {256, 64},
+            .size = {129, 23},
+            .fontPx = 13,
+            .tab = 7,
+            .dropDown = 17,
+            .handler = &TVemto::cbiChange,
+            .spoken = "Кольцо 2",
+            .description = "Цвет кольца"},
+        {.name = "ud1",
+            .kind = Kind::UpDown,
+            .at = {385, 64},
+            .size = {15, 23},
+            .tab = 8,
+            .upDown = {.min = 0, .max = 9, .position = 0},
+            .handler = &TVemto::udiClick,
+            .spoken = "Кольцо 2, шаг",
+            .description = "Стрелки вверх и вниз выбирают цвет кольца"},
+        {.name = "ud2",
+            .kind = Kind::UpDown,
+            .at = {385, 96},
+            .size = {15, 23},
+            .tab = 9,
+            .upDown = {.min = 0, .max = 8, .position = 0},
+            .handler = &TVemto::udiClick,
+            .spoken = "Кольцо 3, шаг",
+            .description = "Стрелки вверх и вниз выбирают цвет кольца"},
+        {.name = "cb2",
+            .kind = Kind::Combo,
+            .at = {256, 96},
+            .size = {129, 23},
+            .fontPx = 13,
+            .tab = 10,
+            .dropDown = 17,
+            .handler = &TVemto::cbiChange,
+            .spoken = "Кольцо 3",
+            .description = "Цвет кольца"},
+        {.name = "ud3",
+            .kind = Kind::UpDown,
+            .at = {385, 130},
+            .size = {15, 23},
+            .tab = 11,
+            .upDown = {.min = 0, .max = 11, .position = 0},
+            .handler = &TVemto::udiClick,
+            .spoken = "Кольцо 4, шаг",
+            .description = "Стрелки вверх и вниз выбирают цвет кольца"},
+        {.name = "cb3",
+            .kind = Kind::Combo,
+            .at = {256, 130},
+            .size = {129, 23},
+            .fontPx = 13,
+            .tab = 12,
+            .dropDown = 17,
+            .handler = &TVemto::cbiChange,
+            .spoken = "Кольцо 4",
+            .description = "Цвет кольца"},
+        {.name = "cb4",
+            .kind = Kind::Combo,
+            .at = {256, 162},
+            .size = {129, 23},
+            .fontPx = 13,
+            .tab = 13,
+            .dropDown = 17,
+            .handler = &TVemto::cbiChange,
+            .spoken = "Кольцо 5",
+            .description = "Цвет кольца"},
+        {.name = "ud4",
+            .kind = Kind::UpDown,
+            .at = {385, 162},
+            .size = {15, 23},
+            .tab = 14,
+            .upDown = {.min = 0, .max = 6, .position = 0},
+            .handler = &TVemto::udiClick,
+            .spoken = "Кольцо 5, шаг",
+            .description = "Стрелки вверх и вниз выбирают цвет кольца"},
+        {.name = "cb5",
+            .kind = Kind::Combo,
+            .at = {256, 194},
+            .size = {129, 23},
+            .fontPx = 13,
+            .tab = 15,
+            .dropDown = 17,
+            .handler = &TVemto::cbiChange,
+            .spoken = "Кольцо 6",
+            .description = "Цвет кольца"},
+        {.name = "ud5",
+            .kind = Kind::UpDown,
+            .at = {385, 194},
+            .size = {15, 23},
+            .tab = 16,
+            .upDown = {.min = 0, .max = 6, .position = 0},
+            .handler = &TVemto::udiClick,
+            .spoken = "Кольцо 6, шаг",
+            .description = "Стрелки вверх и вниз выбирают цвет кольца"},
+        {.name = "udImg",
+            .kind = Kind::UpDown,
+            .at = {233, 29},
+            .size = {16, 108},
+            .tab = 17,
+            .upDown = {.min = 0, .max = 100, .position = 0},
+            .handler = &TVemto::udImgClick,
+            .spoken = "Вариант корпуса",
+            .description = "Стрелки вверх и вниз выбирают корпус"},
     };
     return kControls;
 }
@@ -128,7 +324,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
         break;
     }
     case Kind::Combo: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new TComboBox(parent);
         combo->setMaxVisibleItems(row.dropDown);
         if (row.handler)
             connect(combo, &QComboBox::activated, this,
@@ -138,9 +334,9 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
     }
     case Kind::UpDown: {
         auto* upDown = new TUpDown(parent);
-        upDown->SetMin(row.min);
-        upDown->SetMax(row.max);
-        upDown->SetPosition(row.position);
+        upDown->SetMin(row.upDown.min);
+        upDown->SetMax(row.upDown.max);
+        upDown->SetPosition(row.upDown.position);
         if (row.handler)
             connect(upDown, &TUpDown::clicked, this,
                 [this, upDown, handler = row.handler] { (this->*handler)(upDown); });
@@ -164,6 +360,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->installEventFilter(this);
         w = memo;
         break;
     }
@@ -172,7 +369,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
         break;
     }
     w->setObjectName(QLatin1String(row.name));
-    w->setGeometry(row.x, row.y, row.w, row.h);
+    w->setGeometry(QRect(row.at, row.size));
     if (row.fontPx != 0) {
         QFont own(QStringLiteral("Times New Roman"));
         own.setPixelSize(row.fontPx);
@@ -222,6 +419,19 @@ void TVemto::CreateControls()
             extent = extent.united(child->geometry());
     }
     setFixedSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TVemto::FindFixedControls()
+{
+    cbVar = Made<QComboBox>(this, "cbVar");
+    udCount = Made<TUpDown>(this, "udCount");
+    udImg = Made<TUpDown>(this, "udImg");
+    imgRes = Made<TImage>(this, "imgRes");
+    lbCount = Made<QLabel>(this, "lbCount");
+    lbBodyC = Made<QLabel>(this, "lbBodyC");
+    lbResult = Made<QLabel>(this, "lbResult");
+    gbResult = Made<QGroupBox>(this, "gbResult");
+    cbTheory = Made<QCheckBox>(this, "cbTheory");
 }
 
 QWidget* TVemto::OnDemandControl(const char* name)

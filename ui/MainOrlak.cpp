@@ -3,6 +3,7 @@
 #include "Element.h"
 #include "Image.h"
 #include "ProgramIcon.h"
+#include "Swatch.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -30,6 +31,8 @@ TVemto::TVemto(QWidget* parent)
     setPalette(face);
     setAutoFillBackground(true);
     CreateControls();
+    FindFixedControls();
+    CreateCommands();
     move(171, 112);
     FormCreate();
 }
@@ -42,12 +45,11 @@ TVemto::~TVemto()
 
 int TVemto::Scheme() const
 {
-    return Control<QComboBox>("cbVar")->currentIndex();
+    return cbVar->currentIndex();
 }
 
 void TVemto::FormCreate()
 {
-    auto* cbVar = Control<QComboBox>("cbVar");
     const int n = ElemList->Count();
     for (int i = 0; i < n; ++i) {
         const TElement& scheme = *(*ElemList)[i];
@@ -80,7 +82,7 @@ void TVemto::FindRingControls()
         const QString name = child->objectName();
         if (name.size() != 3 || name[2] < QLatin1Char('0') || name[2] > QLatin1Char('5'))
             continue;
-        TRingRow& row = RingCtl[static_cast<std::size_t>(name[2].unicode() - u'0')];
+        TRingCtlRow& row = RingCtl[static_cast<std::size_t>(name[2].unicode() - u'0')];
         const QStringView prefix = QStringView(name).first(2);
         if (prefix == u"cb")
             row.cb = qobject_cast<QComboBox*>(child);
@@ -104,7 +106,7 @@ void TVemto::SchemeChanged()
 {
     const int s = Scheme();
     const TElement& scheme = *(*ElemList)[s];
-    for (const TRingRow& row : RingCtl) {
+    for (const TRingCtlRow& row : RingCtl) {
         row.cb->setEnabled(false);
         row.ud->setEnabled(false);
         row.lb->setEnabled(false);
@@ -113,11 +115,11 @@ void TVemto::SchemeChanged()
     const int rings = scheme.Rings.Count();
     for (int i = 0; i < rings; ++i) {
         const TColList& ring = *scheme.Rings[i];
-        const TRingRow& row = RingCtl[static_cast<std::size_t>(i)];
+        const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(i)];
         const QString prev = row.cb->currentText();
         row.cb->clear();
         for (int e = 0; e < ring.Count(); ++e)
-            row.cb->addItem(ring[e]->ColName);
+            row.cb->addItem(RingSwatch(*ring[e]), ring[e]->ColName);
         row.ud->SetMin(0);
         row.ud->SetMax(row.cb->count() - 1);
         const int v = ring.IndexOfName(prev, 0);
@@ -130,12 +132,11 @@ void TVemto::SchemeChanged()
         ShowRingLabel(i);
     }
 
-    Control<TImage>("imgRes")->SetPicture(scheme.Bodys[0]->Picture);
-    auto* udImg = Control<TUpDown>("udImg");
+    imgRes->SetPicture(scheme.Bodys[0]->Picture);
     udImg->SetMax(scheme.LastBody());
     udImg->SetPosition(0);
     udImg->setEnabled(udImg->Max() > 0);
-    Control<QLabel>("lbBodyC")->setText(
+    lbBodyC->setText(
         QStringLiteral("Вариантов корпусов: ") + QString::number(scheme.LastBody() + 1));
 
     ShowTheory();
@@ -146,7 +147,7 @@ void TVemto::SchemeChanged()
 void TVemto::ShowRingLabel(int i)
 {
     const TColList& ring = *(*ElemList)[Scheme()]->Rings[i];
-    const TRingRow& row = RingCtl[static_cast<std::size_t>(i)];
+    const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(i)];
     row.lb->setText(
         ring.Caption + QStringLiteral(":\n\r") + ring.ValueText(row.cb->currentIndex()));
 }
@@ -154,12 +155,18 @@ void TVemto::ShowRingLabel(int i)
 void TVemto::ShowResult()
 {
     const int s = Scheme();
+    const std::array<int, 6> sel = Selections();
+    QString text;
+    (*ElemList)[s]->OnValue(s, sel, text);
+    lbResult->setText(text);
+}
+
+std::array<int, 6> TVemto::Selections() const
+{
     std::array<int, 6> sel {};
     for (std::size_t i = 0; i < sel.size(); ++i)
         sel[i] = RingCtl[i].cb->currentIndex();
-    QString text;
-    (*ElemList)[s]->OnValue(s, sel, text);
-    Control<QLabel>("lbResult")->setText(text);
+    return sel;
 }
 
 void TVemto::cbVarChange(QObject*)
@@ -172,7 +179,7 @@ void TVemto::cbiChange(QObject* Sender)
     const int n = RowOf(Sender, QLatin1StringView("cb"));
     if (n < 0)
         return;
-    const TRingRow& row = RingCtl[static_cast<std::size_t>(n)];
+    const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(n)];
     row.ud->SetPosition(row.cb->currentIndex());
     ShowRingLabel(n);
     PaintRings();
@@ -184,7 +191,7 @@ void TVemto::udiClick(QObject* Sender)
     const int n = RowOf(Sender, QLatin1StringView("ud"));
     if (n < 0)
         return;
-    const TRingRow& row = RingCtl[static_cast<std::size_t>(n)];
+    const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(n)];
     row.cb->setCurrentIndex(row.ud->Position());
     ShowRingLabel(n);
     PaintRings();

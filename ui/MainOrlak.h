@@ -4,8 +4,12 @@
 #include <array>
 #include <span>
 
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class TImage;
 class TUpDown;
 
 // The main window. FormCreate runs in the constructor, FormShow on each show that the program
@@ -23,11 +27,13 @@ public:
     int SavedRings = 0;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The controls of one ring row.
-    struct TRingRow
+    // The controls of one ring row, as the control table holds them.
+    struct TRingCtlRow
     {
         QComboBox* cb = nullptr;
         TUpDown* ud = nullptr;
@@ -42,6 +48,8 @@ private:
     void CreateControls();
     // The control of that name, made from its table row the first time it is asked for.
     QWidget* OnDemandControl(const char* name);
+    // The fixed controls' fields, filled once the controls are made.
+    void FindFixedControls();
     void FormCreate();
     void FormShow();
     void FindRingControls();
@@ -59,6 +67,22 @@ private:
     // The theory panel's text for the current scheme, while the panel is shown.
     void ShowTheory();
 
+    // The window's commands beyond its controls: keys that work anywhere in it, some of them
+    // also entries of the result box's menu (Commands.cpp).
+    struct CommandRow;
+    static std::span<const CommandRow> Commands();
+    void CreateCommands();
+    // The result box's context menu, in order.
+    QList<QAction*> ResultMenuActions() const { return FResultMenu; }
+    void ShowResultMenu(QPoint at);
+    void CopyResult();
+    // Picks the scheme `delta` places on, as a pick in the scheme list does; none past an end.
+    void StepScheme(int delta);
+    // The selected entry of each ring row, in row order.
+    std::array<int, 6> Selections() const;
+    // What the control under `pos` (window coordinates) tells in its tool tip; empty: nothing.
+    QString TipAt(QPoint pos) const;
+
     void cbVarChange(QObject* Sender);
     void cbiChange(QObject* Sender);
     void udiClick(QObject* Sender);
@@ -66,12 +90,20 @@ private:
     void udImgClick(QObject* Sender);
     void cbTheoryClick(QObject* Sender);
 
-    template <typename T> T* Control(const char* name) const
-    {
-        return findChild<T*>(QLatin1String(name));
-    }
+    // The window's own controls, but the ring rows (always reached through RingCtl) and the
+    // theory panel (made on demand).
+    QComboBox* cbVar = nullptr;
+    TUpDown* udCount = nullptr;
+    TUpDown* udImg = nullptr;
+    TImage* imgRes = nullptr;
+    QLabel* lbCount = nullptr;
+    QLabel* lbBodyC = nullptr;
+    QLabel* lbResult = nullptr;
+    QGroupBox* gbResult = nullptr;
+    QCheckBox* cbTheory = nullptr;
 
-    std::array<TRingRow, 6> RingCtl {};
+    std::array<TRingCtlRow, 6> RingCtl {};
+    QList<QAction*> FResultMenu;
 };
 
 extern TVemto* Vemto;

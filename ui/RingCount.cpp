@@ -11,8 +11,7 @@
 
 void TVemto::BodyChanged()
 {
-    const TBody& body = *(*ElemList)[Scheme()]->Bodys[Control<TUpDown>("udImg")->Position()];
-    auto* udCount = Control<TUpDown>("udCount");
+    const TBody& body = *(*ElemList)[Scheme()]->Bodys[udImg->Position()];
     udCount->SetMin(body.MinRings);
     udCount->SetMax(body.Count());
     // The count survives a package change where the new package allows it.
@@ -23,7 +22,7 @@ void TVemto::BodyChanged()
     SavedRings = udCount->Position();
     const bool choice = udCount->Min() != udCount->Max();
     udCount->setEnabled(choice);
-    Control<QLabel>("lbCount")->setEnabled(choice);
+    lbCount->setEnabled(choice);
     ApplyRingCount();
 }
 
@@ -31,10 +30,10 @@ void TVemto::ApplyRingCount()
 {
     const int s = Scheme();
     TElement& scheme = *(*ElemList)[s];
-    scheme.OnRings(s, static_cast<quint8>(Control<TUpDown>("udCount")->Position()));
+    scheme.OnRings(s, static_cast<quint8>(udCount->Position()));
     for (int j = 0; j < scheme.Rings.Count(); ++j) {
         const bool takesPart = scheme.Rings[j]->Visible;
-        const TRingRow& row = RingCtl[static_cast<std::size_t>(j)];
+        const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(j)];
         row.cb->setEnabled(takesPart);
         row.ud->setEnabled(takesPart);
         row.lb->setEnabled(takesPart);
@@ -46,15 +45,14 @@ void TVemto::ApplyRingCount()
 
 void TVemto::ShowRingCount()
 {
-    Control<QLabel>("lbCount")->setText(
-        QStringLiteral("Полос: ") + QString::number(Control<TUpDown>("udCount")->Position()));
+    lbCount->setText(QStringLiteral("Полос: ") + QString::number(udCount->Position()));
 }
 
 void TVemto::PaintRings()
 {
     const TElement& scheme = *(*ElemList)[Scheme()];
-    const TBody& body = *scheme.Bodys[Control<TUpDown>("udImg")->Position()];
-    QImage& canvas = Control<TImage>("imgRes")->Picture();
+    const TBody& body = *scheme.Bodys[udImg->Position()];
+    QImage& canvas = imgRes->Picture();
     const QRgb base = canvas.pixel(body.BaseX, body.BaseY);
     auto fill = [&](int k, QRgb colour) {
         const TRPoint& p = *body[k];
@@ -78,13 +76,13 @@ void TVemto::PaintRings()
 
 void TVemto::udCountClick(QObject*)
 {
-    SavedRings = Control<TUpDown>("udCount")->Position();
+    SavedRings = udCount->Position();
     ApplyRingCount();
 }
 
 void TVemto::udImgClick(QObject*)
 {
-    const int b = Control<TUpDown>("udImg")->Position();
-    Control<TImage>("imgRes")->SetPicture((*ElemList)[Scheme()]->Bodys[b]->Picture);
+    const int b = udImg->Position();
+    imgRes->SetPicture((*ElemList)[Scheme()]->Bodys[b]->Picture);
     BodyChanged();
 }

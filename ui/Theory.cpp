@@ -16,26 +16,26 @@ void TVemto::cbTheoryClick(QObject*)
     // the window comes up sooner without it.
     auto* memo = static_cast<QPlainTextEdit*>(OnDemandControl("memTheory"));
     // It spans the client width from just below the top row to the bottom edge.
-    const int top = Control<QComboBox>("cbVar")->geometry().bottom() + 2;
+    const int top = cbVar->geometry().bottom() + 2;
     memo->setGeometry(0, top, width(), height() - top);
 
-    const bool checked = Control<QCheckBox>("cbTheory")->isChecked();
+    const bool checked = cbTheory->isChecked();
     memo->setVisible(checked);
     ShowTheory();
-    for (const TRingRow& row : RingCtl) {
+    for (const TRingCtlRow& row : RingCtl) {
         row.cb->setVisible(!checked);
         row.ud->setVisible(!checked);
         row.lb->setVisible(!checked);
     }
-    Control<TUpDown>("udImg")->setVisible(!checked);
-    Control<TImage>("imgRes")->setVisible(!checked);
+    udImg->setVisible(!checked);
+    imgRes->setVisible(!checked);
 }
 
 void TVemto::ShowTheory()
 {
     // A hidden panel gets its text when it is next shown, so a scheme switch does not lay out
     // text nobody sees.
-    auto* memo = Control<QPlainTextEdit>("memTheory");
+    auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("memTheory"));
     if (!memo || memo->isHidden())
         return;
     memo->setPlainText((*ElemList)[Scheme()]->Theory.join(QLatin1Char('\n')));

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWheelEvent>
 
 TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent)
@@ -113,6 +114,22 @@ void TUpDown::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void TUpDown::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    // A notch is 120; a finer wheel adds up to one.
+    constexpr int kNotch = 120;
+    FWheel += event->angleDelta().y();
+    for (; FWheel >= kNotch; FWheel -= kNotch)
+        Step(1);
+    for (; FWheel <= -kNotch; FWheel += kNotch)
+        Step(-1);
+    event->accept();
 }
 
 void TUpDown::changeEvent(QEvent* event)

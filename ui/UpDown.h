@@ -5,8 +5,9 @@
 
 // A vertical up-down control. The program sets its range and position without any signal; the
 // user steps it with a press on the upper half (up, position + 1) or the lower half (down),
-// repeated while the button is held, or with the Up and Down keys when it has the focus. Each
-// user step that stays within the range emits clicked(); at either end it stops (no wrap).
+// repeated while the button is held, or with the Up and Down keys or the wheel when it has the
+// focus (without the focus the wheel goes on to the parent). Each user step that stays within
+// the range emits clicked(); at either end it stops (no wrap).
 class TUpDown : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -44,5 +46,6 @@ private:
     int FMax = 100;
     int FPosition = 0;
     int FHeld = 0; // +1 while the upper half is held, -1 for the lower half
+    int FWheel = 0; // wheel turn not yet stepped, in eighths of a degree
     QTimer FRepeat;
 };

@@ -1,3 +1,4 @@
+#include "Display.h"
 #include "Element.h"
 #include "MainOrlak.h"
 #include "Value.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char* argv[])
 {
+    if (!DisplayGiven(argc, argv)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 1;
+    }
     try {
         BuildElemList();
     } catch (const std::exception& e) { // a package picture missing or unreadable

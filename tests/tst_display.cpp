@@ -1,0 +1,93 @@
+// Without a display the program says so on one line and ends with status 1.
+#include "Display.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+constexpr const char* kNames[] {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+} // namespace
+
+class TestDisplay : public QObject
+{
+    Q_OBJECT
+
+    QList<std::optional<QByteArray>> saved;
+
+private slots:
+    void init()
+    {
+        saved.clear();
+        for (const char* name : kNames) {
+            saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                      : std::nullopt);
+            qunsetenv(name);
+        }
+    }
+    void cleanup()
+    {
+        for (int i = 0; i < saved.size(); ++i) {
+            if (saved[i])
+                qputenv(kNames[i], *saved[i]);
+            else
+                qunsetenv(kNames[i]);
+        }
+    }
+
+    void given_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("given");
+        QTest::newRow("nothing") << QStringList {} << QStringList {} << false;
+        QTest::newRow("X") << QStringList {"DISPLAY=:0"} << QStringList {} << true;
+        QTest::newRow("Wayland") << QStringList {"WAYLAND_DISPLAY=wayland-0"} << QStringList {}
+                                 << true;
+        QTest::newRow("platform named")
+            << QStringList {"QT_QPA_PLATFORM=offscreen"} << QStringList {} << true;
+        QTest::newRow("DISPLAY empty") << QStringList {"DISPLAY="} << QStringList {} << false;
+        QTest::newRow("-platform")
+            << QStringList {} << QStringList {"-platform", "offscreen"} << true;
+        QTest::newRow("--platform") << QStringList {} << QStringList {"--platform", "xcb"} << true;
+        QTest::newRow("-platform without a name")
+            << QStringList {} << QStringList {"-platform"} << false;
+        QTest::newRow("other options")
+            << QStringList {} << QStringList {"-style", "fusion"} << false;
+    }
+    void given()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, given);
+        for (const QString& setting : environment)
+            qputenv(qPrintable(setting.section(u'=', 0, 0)), setting.section(u'=', 1).toUtf8());
+        QList<QByteArray> held {"colormark"};
+        for (const QString& a : arguments)
+            held << a.toUtf8();
+        QList<const char*> argv;
+        for (const QByteArray& a : held)
+            argv << a.constData();
+        QCOMPARE(DisplayGiven(int(argv.size()), argv.constData()), given);
+    }
+
+    // The installed program run from a terminal without a display.
+    void programSaysSoAndEnds()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : kNames)
+            environment.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(COLORMARK_PROGRAM), {});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(program.readAllStandardError(), QByteArray(kNoDisplayMessage) + '\n');
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestDisplay)
+#include "tst_display.moc"

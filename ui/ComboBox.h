@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list of the window. Its open list shows items 15 pixels high, as the layout gives
+// them, with room for a swatch beside the text. The wheel changes it only while it has the
+// keyboard focus: rolled over the window it changes nothing under the pointer, and the event
+// goes on to the parent.
+class TComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool FListMade = false;
+};

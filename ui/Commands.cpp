@@ -1,0 +1,119 @@
+// The window's commands beyond its controls: keys that work anywhere in the window, and the
+// result box's context menu. None takes a tab stop; each works through what a user's action on
+// the controls would do.
+#include "MainOrlak.h"
+
+#include "Element.h"
+#include "ResultLine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+
+struct TVemto::CommandRow
+{
+    const char* text; // UTF-8; the menu entry and the action's accessible name
+    const char* description; // UTF-8
+    QKeyCombination key;
+    void (*run)(TVemto& window);
+    bool inResultMenu = false;
+};
+
+std::span<const TVemto::CommandRow> TVemto::Commands()
+{
+    // A new entry of the result box's menu is one more row here.
+    static const CommandRow kCommands[] {
+        {.text = "Копировать",
+            .description = "Скопировать номинал и цвета колец одной строкой",
+            .key = Qt::CTRL | Qt::Key_C,
+            .run = [](TVemto& w) { w.CopyResult(); },
+            .inResultMenu = true},
+        {.text = "Теория",
+            .description = "Показать или скрыть описание схемы",
+            .key = QKeyCombination(Qt::Key_F1),
+            .run = [](TVemto& w) { w.cbTheory->click(); }},
+        {.text = "Закрыть",
+            .description = "Закрыть программу",
+            .key = Qt::CTRL | Qt::Key_Q,
+            .run = [](TVemto& w) { w.close(); }},
+        {.text = "Следующая схема",
+            .description = "Выбрать следующую схему маркировки",
+            .key = Qt::CTRL | Qt::Key_PageDown,
+            .run = [](TVemto& w) { w.StepScheme(1); }},
+        {.text = "Предыдущая схема",
+            .description = "Выбрать предыдущую схему маркировки",
+            .key = Qt::CTRL | Qt::Key_PageUp,
+            .run = [](TVemto& w) { w.StepScheme(-1); }},
+    };
+    return kCommands;
+}
+
+void TVemto::CreateCommands()
+{
+    for (const CommandRow& row : Commands()) {
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
+        action->setToolTip(QString::fromUtf8(row.description));
+        action->setShortcut(QKeySequence(row.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, run = row.run] { run(*this); });
+        addAction(action);
+        if (row.inResultMenu)
+            FResultMenu << action;
+    }
+    gbResult->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(gbResult, &QWidget::customContextMenuRequested, this, &TVemto::ShowResultMenu);
+}
+
+bool TVemto::eventFilter(QObject* watched, QEvent* event)
+{
+    // A text field keeps Ctrl+C for its own selection. Qt gives the key to the window's
+    // shortcut when the field is read-only; claimed here, it reaches the field.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TVemto::ShowResultMenu(QPoint at)
+{
+    auto* menu = new QMenu(gbResult);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QStringLiteral("Номинал"));
+    menu->setAccessibleDescription(QStringLiteral("Действия с расшифрованным номиналом"));
+    menu->addActions(ResultMenuActions());
+    menu->popup(gbResult->mapToGlobal(at));
+}
+
+void TVemto::CopyResult()
+{
+    const std::array<int, 6> sel = Selections();
+    const QString line = ResultLine(*(*ElemList)[Scheme()], sel, lbResult->text());
+    if (!line.isEmpty())
+        QApplication::clipboard()->setText(line);
+}
+
+void TVemto::StepScheme(int delta)
+{
+    // It stops at either end, as the list's own arrow keys do.
+    const int next = cbVar->currentIndex() + delta;
+    if (next < 0 || next >= cbVar->count())
+        return;
+    // Loading a scheme greys every row for a moment, which moves the focus on; it goes back
+    // where it was if that control is still there to take it.
+    const QPointer<QWidget> had = QApplication::focusWidget();
+    // What a pick in the list does: the list takes the item, then reports it activated,
+    // which runs cbVarChange.
+    cbVar->setCurrentIndex(next);
+    emit cbVar->activated(next);
+    if (had && had->isEnabled() && had->isVisible())
+        had->setFocus();
+}
