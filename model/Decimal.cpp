@@ -1,5 +1,6 @@
 #include "Decimal.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -76,7 +77,22 @@ int TDecimal::DigitCount() const
 
 long double TDecimal::ToLongDouble() const
 {
-    return static_cast<long double>(Digits) * std::pow(10.0L, static_cast<long double>(Exponent));
+    // Powers of ten near 1 from a table: the general power function is slow and these are the
+    // ones every marking value needs.
+    constexpr int kNear = 40;
+    static constexpr auto kTable = [] {
+        std::array<long double, 2 * kNear + 1> table {};
+        table[kNear] = 1;
+        for (int i = 1; i <= kNear; ++i) {
+            table[std::size_t(kNear + i)] = table[std::size_t(kNear + i - 1)] * 10;
+            table[std::size_t(kNear - i)] = table[std::size_t(kNear - i + 1)] / 10;
+        }
+        return table;
+    }();
+    const long double scale = Exponent >= -kNear && Exponent <= kNear
+        ? kTable[std::size_t(Exponent + kNear)]
+        : std::pow(10.0L, static_cast<long double>(Exponent));
+    return static_cast<long double>(Digits) * scale;
 }
 
 TDecimal TDecimal::Scaled(int shift) const

@@ -95,11 +95,8 @@ bool InSeries(TESeries series, const TDecimal& value)
     const int digits = ThreeDigits(value);
     if (!row || digits < 0)
         return false;
-    for (std::size_t i = 0; i < row->Base.size(); i += std::size_t(row->Stride)) {
-        if (row->Base[i] == digits)
-            return true;
-    }
-    return false;
+    const auto at = std::lower_bound(row->Base.begin(), row->Base.end(), digits);
+    return at != row->Base.end() && *at == digits && (at - row->Base.begin()) % row->Stride == 0;
 }
 
 TESeries SmallestSeries(const TDecimal& value)

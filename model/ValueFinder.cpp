@@ -6,6 +6,7 @@
 #include "SchemeReading.h"
 #include "Value.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +16,9 @@
 namespace {
 
 using TSel = std::array<int, kRingRows>;
+using TRingList = QVarLengthArray<int, kRingRows>;
+// Entries a ring may take; no ring lists more colours than the palette has.
+using TEntryList = QVarLengthArray<int, 16>;
 
 // Nearer than this counts as the same distance, so that binary noise does not decide between
 // 4.7 and 4.8 for 4.75.
@@ -32,8 +36,10 @@ struct TCandidate
     TDecimal Value;
     bool Exact = false;
     qint64 Distance = 0; // relative, in kDistanceStep
-    int Series = 0; // rank of the smallest series holding the value, 8 for none
+    int Series = -1; // rank of the smallest series holding the value, 8 for none; -1 not known
 };
+
+using TCandidates = QVarLengthArray<TCandidate, 32>;
 
 enum class TClass : quint8 { Exact, Shown, Near };
 
@@ -80,7 +86,7 @@ QString KindMessage(TQuantityKind kind)
 
 // The digits of `n` spread over the digit rings `rings`, most significant first; false when a
 // ring lacks a digit.
-bool SpreadDigits(const TSchemeInfo& info, const std::vector<int>& rings, quint64 n, TCandidate& c)
+bool SpreadDigits(const TSchemeInfo& info, const TRingList& rings, quint64 n, TCandidate& c)
 {
     for (auto it = rings.rbegin(); it != rings.rend(); ++it) {
         const int digit = int(n % 10);
@@ -96,7 +102,7 @@ bool SpreadDigits(const TSchemeInfo& info, const std::vector<int>& rings, quint6
 }
 
 // The number the digit rings show, formed from each ring's smallest or largest digit.
-quint64 DigitBound(const TSchemeInfo& info, const std::vector<int>& rings, bool largest)
+quint64 DigitBound(const TSchemeInfo& info, const TRingList& rings, bool largest)
 {
     quint64 n = 0;
     for (const int r : rings) {
@@ -133,7 +139,8 @@ public:
     void Search()
     {
         TElement& scheme = *FInfo.Scheme;
-        std::vector<std::vector<TCandidate>> byCount;
+        std::vector<TCandidates> byCount;
+        byCount.reserve(FInfo.Counts.size());
         for (const int count : FInfo.Counts) {
             scheme.OnRings(FInfo.Index, static_cast<quint8>(count));
             byCount.push_back(Candidates());
@@ -167,9 +174,9 @@ public:
                 c.Series, c.Count != FCurrentCount, c.Count, changed, b);
         };
         for (int b = 0; b < FInfo.Scheme->Bodys.Count(); ++b) {
-            const std::vector<int> counts = BodyCounts(FInfo, b);
+            const TBody& package = *FInfo.Scheme->Bodys[b];
             for (const TChecked& c : FChecked) {
-                if (std::find(counts.begin(), counts.end(), c.Count) == counts.end())
+                if (c.Count < package.MinRings || c.Count > package.Count())
                     continue;
                 if (!best || key(c, b) < key(*best, body)) {
                     best = &c;
@@ -199,19 +206,19 @@ public:
 private:
     // The values the value rings can show at the scheme's ring count that are the asked value or
     // lie next to it.
-    std::vector<TCandidate> Candidates() const
+    TCandidates Candidates() const
     {
-        std::vector<TCandidate> out;
+        TCandidates out;
         if (!FInfo.Combinations.empty()) {
-            std::vector<int> bands;
+            TRingList bands;
             for (int r = 0; r < FInfo.RingCount; ++r) {
                 if (FInfo.Rings[std::size_t(r)].Role == TRingRole::Combination)
                     bands.push_back(r);
             }
             for (const TCombination& combination : FInfo.Combinations) {
                 TCandidate c;
-                for (std::size_t i = 0; i < bands.size() && i < 3; ++i) {
-                    c.Sel[std::size_t(bands[i])] = combination.Sel[i];
+                for (qsizetype i = 0; i < bands.size() && i < 3; ++i) {
+                    c.Sel[std::size_t(bands[i])] = combination.Sel[std::size_t(i)];
                     c.Set[std::size_t(bands[i])] = true;
                 }
                 Add(out, c, combination.Value);
@@ -220,7 +227,7 @@ private:
         }
 
         const TElement& scheme = *FInfo.Scheme;
-        std::vector<int> digitRings;
+        TRingList digitRings;
         int bothRing = -1, multRing = -1;
         for (int r = 0; r < FInfo.RingCount; ++r) {
             if (!scheme.Rings[r]->Visible)
@@ -238,11 +245,17 @@ private:
         const quint64 low = DigitBound(FInfo, digitRings, false);
         const quint64 high = DigitBound(FInfo, digitRings, true);
         const std::vector<TDecimal>& multipliers = FInfo.Rings[std::size_t(multRing)].Numbers;
+        // Multipliers whose numbers lie a decade or more away from the asked value cannot give
+        // the nearest one.
+        const long double lowest = bothRing >= 0 ? 1 : static_cast<long double>(low) / 10;
+        const long double highest = bothRing >= 0 ? 1000 : static_cast<long double>(high) * 10;
         for (std::size_t m = 1; m < multipliers.size(); ++m) {
             if (multipliers[m].IsZero())
                 continue;
             const TDecimal scale = multipliers[m].Scaled(FInfo.UnitExponent());
             const long double wanted = FAskedValue / scale.ToLongDouble();
+            if (wanted < lowest || wanted > highest)
+                continue;
             TCandidate base;
             base.Sel[std::size_t(multRing)] = int(m);
             base.Set[std::size_t(multRing)] = true;
@@ -266,8 +279,8 @@ private:
     }
 
     // For the ring that carries both digits: its numbers next to the wanted one.
-    void AddBothDigits(std::vector<TCandidate>& out, const TCandidate& base, int ring,
-        const TDecimal& scale, long double wanted) const
+    void AddBothDigits(TCandidates& out, const TCandidate& base, int ring, const TDecimal& scale,
+        long double wanted) const
     {
         const std::vector<int>& digits = FInfo.Rings[std::size_t(ring)].Digits;
         int below = 0, above = 0;
@@ -288,35 +301,53 @@ private:
         }
     }
 
-    void Add(std::vector<TCandidate>& out, TCandidate c, const TDecimal& value) const
+    void Add(TCandidates& out, TCandidate c, const TDecimal& value) const
     {
         c.Value = value;
         c.Exact = value == FAsked.Value;
-        c.Distance = DistanceSteps(value, FAskedValue);
-        c.Series = SeriesRank(value);
+        if (!c.Exact)
+            c.Distance = DistanceSteps(value, FAskedValue);
         out.push_back(c);
     }
 
-    // The exact candidates and the nearest others.
-    static std::vector<TCandidate> Trimmed(std::vector<TCandidate> all)
+    // The exact candidates and the nearest others; between equally near values the one in the
+    // smaller series first (4.7 before 4.8 for 4.75).
+    static TCandidates Trimmed(TCandidates all)
     {
-        std::sort(all.begin(), all.end(), [](const TCandidate& a, const TCandidate& b) {
-            return std::make_tuple(!a.Exact, a.Distance, a.Series)
-                < std::make_tuple(!b.Exact, b.Distance, b.Series);
-        });
-        std::size_t keep = 0;
+        const auto nearer = [](const TCandidate& a, const TCandidate& b) {
+            return std::make_pair(!a.Exact, a.Distance) < std::make_pair(!b.Exact, b.Distance);
+        };
+        std::sort(all.begin(), all.end(), nearer);
+        qsizetype keep = 0;
         while (keep < all.size() && all[keep].Exact)
             ++keep;
-        all.resize(std::min(all.size(), keep + kNearCandidates));
+        // Ties at the last place kept stay in, so that the series can choose among them.
+        qsizetype end = std::min(all.size(), keep + qsizetype(kNearCandidates));
+        while (end > keep && end < all.size() && !nearer(all[end - 1], all[end]))
+            ++end;
+        all.resize(end);
+        // Only values equally near need their series.
+        for (qsizetype i = keep; i < end;) {
+            qsizetype j = i + 1;
+            while (j < end && all[j].Distance == all[i].Distance)
+                ++j;
+            if (j - i > 1) {
+                for (qsizetype k = i; k < j; ++k)
+                    all[k].Series = SeriesRank(all[k].Value);
+                std::stable_sort(all.begin() + i, all.begin() + j,
+                    [](const TCandidate& a, const TCandidate& b) { return a.Series < b.Series; });
+            }
+            i = j;
+        }
         return all;
     }
 
     // The entries a ring of something else than the value may take, preferred first.
-    std::vector<int> Options(int r) const
+    TEntryList Options(int r) const
     {
         const TRingInfo& ring = FInfo.Rings[std::size_t(r)];
         const TExtra* asked = AskedFor(r);
-        std::vector<int> options;
+        TEntryList options;
         const int current = FCurrent[std::size_t(r)];
         if (!asked) {
             if (current > 0 && current < ring.Count)
@@ -367,8 +398,8 @@ private:
     void Check(int count, const TCandidate& c)
     {
         const TElement& scheme = *FInfo.Scheme;
-        std::vector<int> rings;
-        std::vector<std::vector<int>> options;
+        TRingList rings;
+        QVarLengthArray<TEntryList, kRingRows> options;
         TSel sel = FCurrent;
         for (int r = 0; r < FInfo.RingCount; ++r) {
             if (c.Set[std::size_t(r)]) {
@@ -379,17 +410,17 @@ private:
                 sel[std::size_t(r)] = options.back().front();
             }
         }
-        std::vector<std::size_t> at(rings.size(), 0);
+        std::array<qsizetype, kRingRows> at {};
         for (int tried = 0; tried < kMaxExtraCombinations; ++tried) {
-            for (std::size_t i = 0; i < rings.size(); ++i)
-                sel[std::size_t(rings[i])] = options[i][at[i]];
+            for (qsizetype i = 0; i < rings.size(); ++i)
+                sel[std::size_t(rings[i])] = options[i][at[std::size_t(i)]];
             if (Confirm(count, c, sel))
                 return;
-            std::size_t i = 0;
+            qsizetype i = 0;
             for (; i < rings.size(); ++i) {
-                if (++at[i] < options[i].size())
+                if (++at[std::size_t(i)] < options[i].size())
                     break;
-                at[i] = 0;
+                at[std::size_t(i)] = 0;
             }
             if (i == rings.size())
                 return;
@@ -426,7 +457,7 @@ private:
         checked.Value = c.Value;
         checked.Scale = said.Scale;
         checked.Distance = c.Distance;
-        checked.Series = c.Series;
+        checked.Series = c.Exact ? 0 : c.Series >= 0 ? c.Series : SeriesRank(c.Value);
         if (FAsked.Complete) {
             // A copied result says everything its marking carries, in the unit it was shown in.
             const bool extra

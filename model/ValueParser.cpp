@@ -15,7 +15,25 @@ bool IsDigit(QChar c)
 
 bool IsWordChar(QChar c)
 {
-    return c.isLetterOrNumber();
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
+    return (u >= 0x0400 && u <= 0x04FF) || c.isLetterOrNumber();
+}
+
+// One case of a letter: Latin and Cyrillic directly, other scripts through Qt's tables.
+char16_t CaseFolded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return char16_t(u + 0x20);
+    if (u < 0x80 || (u >= 0x0430 && u <= 0x045F))
+        return u;
+    if (u >= 0x0410 && u <= 0x042F)
+        return char16_t(u + 0x20);
+    if (u >= 0x0400 && u <= 0x040F)
+        return char16_t(u + 0x50);
+    return c.toCaseFolded().unicode();
 }
 
 // Significant digits of a number as they are read, the first 18 kept.
@@ -58,7 +76,7 @@ struct TDigits
 // A unit prefix or a letter that stands for the decimal point ("4k7"), with its power of ten.
 struct TPrefix
 {
-    const char16_t* Text;
+    QStringView Text;
     int Scale;
 };
 
@@ -96,7 +114,7 @@ constexpr TPrefix kPrefixes[] {
 
 struct TUnit
 {
-    const char16_t* Text;
+    QStringView Text;
     TQuantityKind Kind;
 };
 
@@ -117,10 +135,10 @@ constexpr TUnit kUnits[] {
 };
 
 // Ohm letters that can also stand for the decimal point ("4R7", "0R22", "R47").
-constexpr const char16_t* kOhmLetters[] {u"R", u"r", u"Е", u"е"};
+constexpr QStringView kOhmLetters[] {u"R", u"r", u"Е", u"е"};
 
 // Words of the program's own result texts that only label what follows.
-constexpr const char16_t* kLabels[] {
+constexpr QStringView kLabels[] {
     u"группа", u"тке", u"ткс", u"допуск", u"напряжение", u"назначение"};
 
 const char16_t kPlusMinus = u'±';
@@ -148,7 +166,15 @@ public:
     // Whether `word` is written at `at`, exactly as given or in any case.
     bool HasAt(qsizetype at, QStringView word, Qt::CaseSensitivity cs) const
     {
-        return at <= FText.size() && FText.sliced(at).startsWith(word, cs);
+        if (at < 0 || at + word.size() > FText.size())
+            return false;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const QChar a = FText[at + i];
+            const QChar b = word[i];
+            if (a != b && (cs == Qt::CaseSensitive || CaseFolded(a) != CaseFolded(b)))
+                return false;
+        }
+        return true;
     }
     // Whether a word that ends at `at` ends there (no letter or digit follows).
     bool WordEndsAt(qsizetype at) const { return at >= FText.size() || !IsWordChar(FText[at]); }
@@ -209,7 +235,7 @@ bool ReadNumber(TScanner& s, TDigits& d, int& decimals, bool groups)
 const TPrefix* PrefixAt(const TScanner& s, qsizetype at)
 {
     for (const TPrefix& p : kPrefixes) {
-        if (s.HasAt(at, QStringView(p.Text), Qt::CaseSensitive))
+        if (s.HasAt(at, p.Text, Qt::CaseSensitive))
             return &p;
     }
     return nullptr;
@@ -220,7 +246,7 @@ const TUnit* UnitAt(const TScanner& s, qsizetype at, qsizetype& length)
 {
     const TUnit* best = nullptr;
     for (const TUnit& u : kUnits) {
-        const QStringView text(u.Text);
+        const QStringView text = u.Text;
         if (text.size() > (best ? length : 0) && s.HasAt(at, text, Qt::CaseInsensitive)
             && s.WordEndsAt(at + text.size())) {
             best = &u;
@@ -233,8 +259,8 @@ const TUnit* UnitAt(const TScanner& s, qsizetype at, qsizetype& length)
 // An ohm letter used as the decimal point, or a prefix letter so used, at the scanner.
 bool ReadLetterPoint(TScanner& s, int& scale, TQuantityKind& kind)
 {
-    for (const char16_t* letter : kOhmLetters) {
-        if (s.HasAt(s.Pos, QStringView(letter), Qt::CaseSensitive) && IsDigit(s.Peek(1))) {
+    for (const QStringView letter : kOhmLetters) {
+        if (s.HasAt(s.Pos, letter, Qt::CaseSensitive) && IsDigit(s.Peek(1))) {
             scale = 0;
             kind = TQuantityKind::Resistance;
             ++s.Pos;
@@ -242,7 +268,7 @@ bool ReadLetterPoint(TScanner& s, int& scale, TQuantityKind& kind)
         }
     }
     if (const TPrefix* p = PrefixAt(s, s.Pos)) {
-        const qsizetype length = QStringView(p->Text).size();
+        const qsizetype length = p->Text.size();
         if (IsDigit(s.Peek(length))) {
             scale = p->Scale;
             s.Pos += length;
@@ -313,7 +339,7 @@ bool ReadValue(TScanner& s, TParsedText& out)
     const TUnit* bestUnit = nullptr;
     if (!letterPoint) {
         if (const TPrefix* p = PrefixAt(s, s.Pos)) {
-            const qsizetype length = QStringView(p->Text).size();
+            const qsizetype length = p->Text.size();
             qsizetype unitLength = 0;
             if (const TUnit* u = UnitAt(s, s.Pos + length, unitLength)) {
                 bestLength = length + unitLength;
@@ -519,7 +545,7 @@ bool FoldedWordAt(const TScanner& s, qsizetype at, QStringView word, qsizetype& 
     if (word.isEmpty() || at + word.size() > text.size())
         return false;
     for (qsizetype i = 0; i < word.size(); ++i) {
-        if (FoldForPhrase(text[at + i]) != FoldForPhrase(word[i]))
+        if (text[at + i] != word[i] && FoldForPhrase(text[at + i]) != FoldForPhrase(word[i]))
             return false;
     }
     if (!s.WordEndsAt(at + word.size()) && IsWordChar(word.back()))
@@ -532,23 +558,27 @@ bool FoldedWordAt(const TScanner& s, qsizetype at, QStringView word, qsizetype& 
 // line break or the start of a colour list ("— Желтый, ...") noted.
 QString Plain(QStringView text, bool& complete)
 {
-    QString out;
-    out.reserve(text.size());
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    qsizetype n = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029 || u == 0x85 || u == 0x0B
             || u == 0x0C) {
             complete = true;
-            out += u' ';
+            to[n++] = u' ';
         } else if (u == 0x2014 || u == 0x2013) {
             complete = true;
             break;
-        } else if (c.isSpace()) {
-            out += u' ';
-        } else if (c.category() != QChar::Other_Format) {
-            out += c;
+        } else if (u < 0x80 ? (u == u' ' || u == u'\t')
+                            : (u < 0x0400 || u > 0x04FF) && c.isSpace()) {
+            to[n++] = u' ';
+        } else if (u < 0x80 || (u >= 0x0400 && u <= 0x04FF)
+            || c.category() != QChar::Other_Format) {
+            to[n++] = u;
         }
     }
+    out.truncate(n);
     return out;
 }
 
@@ -567,7 +597,7 @@ QString NotUnderstood(QStringView text, qsizetype at)
 
 char16_t FoldForPhrase(QChar c)
 {
-    const char16_t u = c.toCaseFolded().unicode();
+    const char16_t u = CaseFolded(c);
     switch (u) {
     case u'а':
         return u'a';
@@ -660,6 +690,11 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
         return out;
     }
 
+    // The first letter of each phrase, folded once rather than at every word.
+    QVarLengthArray<char16_t, 64> firsts;
+    for (const TPhrase& p : phrases)
+        firsts.append(p.Text.isEmpty() ? char16_t(0) : FoldForPhrase(p.Text.front()));
+
     for (;;) {
         while (!s.AtEnd()
             && (s.Peek() == u' ' || s.Peek() == u',' || s.Peek() == u';' || s.Peek() == u'/'
@@ -672,9 +707,10 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
         // The longest phrase of the scheme written here.
         int phrase = -1;
         qsizetype phraseLength = 0;
+        const char16_t first = FoldForPhrase(s.Peek());
         for (int i = 0; i < int(phrases.size()); ++i) {
             qsizetype length = 0;
-            if (FoldedWordAt(s, start, phrases[std::size_t(i)].Text, length)
+            if (firsts[i] == first && FoldedWordAt(s, start, phrases[std::size_t(i)].Text, length)
                 && length > phraseLength) {
                 phrase = i;
                 phraseLength = length;
@@ -700,9 +736,9 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
             continue;
         }
         bool label = false;
-        for (const char16_t* word : kLabels) {
+        for (const QStringView word : kLabels) {
             qsizetype length = 0;
-            if (FoldedWordAt(s, start, QStringView(word), length)) {
+            if (FoldedWordAt(s, start, word, length)) {
                 s.Pos += length;
                 if (s.Peek() == u':')
                     ++s.Pos;
