@@ -23,6 +23,8 @@ using TEntryList = QVarLengthArray<int, 16>;
 // Nearer than this counts as the same distance, so that binary noise does not decide between
 // 4.7 and 4.8 for 4.75.
 constexpr long double kDistanceStep = 1e-12L;
+// Relative slack for comparing values computed in binary.
+constexpr long double kSlack = 1e-12L;
 // Non-exact candidates kept per ring count: the nearest ones on each side, and a spare.
 constexpr std::size_t kNearCandidates = 3;
 // Combinations of colours tried for the rings the input names, per candidate.
@@ -535,9 +537,11 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
         found.Message = QStringLiteral("Номинал должен быть больше нуля");
         return found;
     }
-    // Nearer than half or twice the scheme's smallest or largest value is out of its reach.
+    // Farther than half the scheme's smallest or twice its largest value is out of its reach;
+    // the slack keeps the bounds themselves in despite binary rounding.
     const long double value = asked.Value.ToLongDouble();
-    if (!(value >= info->Smallest / 2 && value <= info->Largest * 2)) {
+    if (!(value >= info->Smallest / 2 * (1 - kSlack)
+            && value <= info->Largest * 2 * (1 + kSlack))) {
         found.Message = QStringLiteral("Вне возможностей схемы");
         return found;
     }
@@ -568,7 +572,8 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
         return found;
     }
     const long double ratio = best->Value.ToLongDouble() / value;
-    if (best->Class != TClass::Exact && !(ratio >= 0.5L && ratio <= 2.0L)) {
+    if (best->Class != TClass::Exact
+        && !(ratio >= 0.5L * (1 - kSlack) && ratio <= 2 * (1 + kSlack))) {
         found.Message = QStringLiteral("Вне возможностей схемы");
         return found;
     }
