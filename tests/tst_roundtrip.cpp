@@ -23,18 +23,21 @@ QString Visible(QString text)
     return text.replace(u'\n', QLatin1String("\\n")).replace(u'\r', QLatin1String("\\r"));
 }
 
-// Under the sanitizers a lookup costs some twenty times more: there every 7th marking in
-// enumeration order is typed back with a point, every 29th with a comma (both strides are prime
-// to every ring's entry count, so every colour of every ring still comes round in every
-// position). The normal build types back every marking with a point and every 7th with a comma,
-// which only changes how the numbers are written.
+// Under the sanitizers a lookup costs some forty times more. There a scheme of up to 20000
+// complete markings is still typed back whole with a point (every 7th marking with a comma); of
+// a larger one every 53rd marking in enumeration order with a point and every 211th with a
+// comma. The strides are prime to every ring's number of colours, so every colour of every ring
+// still comes round in every position. The normal build types back every marking with a point
+// and every 7th with a comma, which only changes how the numbers are written.
 #ifdef COLORMARK_SANITIZED
-int Stride(QChar separator)
+int Stride(qint64 markings, QChar separator)
 {
-    return separator == u'.' ? 7 : 29;
+    if (markings <= 20000)
+        return separator == u'.' ? 1 : 7;
+    return separator == u'.' ? 53 : 211;
 }
 #else
-int Stride(QChar separator)
+int Stride(qint64, QChar separator)
 {
     return separator == u'.' ? 1 : 7;
 }
@@ -84,12 +87,19 @@ private slots:
         SetDecimalSeparator(separator);
         TElement& element = *(*ElemList)[scheme];
         const int rings = element.Rings.Count();
-        const int stride = Stride(separator);
         const QString invalid = QStringLiteral("Недопустимая комбинация");
 
         std::vector<int> counts;
-        for (int c = element.MinRings(); c <= element.MaxRings(); ++c)
+        qint64 markings = 0;
+        for (int c = element.MinRings(); c <= element.MaxRings(); ++c) {
             counts.push_back(c);
+            element.OnRings(scheme, quint8(c));
+            qint64 product = 1;
+            for (int r = 0; r < rings; ++r)
+                product *= element.Rings[r]->Visible ? element.Rings[r]->Count() - 1 : 1;
+            markings += product;
+        }
+        const int stride = Stride(markings, separator);
 
         qint64 typed = 0, nearest = 0, failures = 0, n = 0;
         QStringList messages;
