@@ -1,6 +1,7 @@
 #include "ValueParser.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,11 @@ constexpr QStringView kOhmLetters[] {u"R", u"r", u"Е", u"е"};
 // Words of the program's own result texts that only label what follows.
 constexpr QStringView kLabels[] {
     u"группа", u"тке", u"ткс", u"допуск", u"напряжение", u"назначение"};
+
+// Cyrillic letters written like Latin ones, and the digit 0 written like the letter o.
+constexpr std::pair<char16_t, char16_t> kLookAlikes[] {{u'а', u'a'}, {u'в', u'b'}, {u'е', u'e'},
+    {u'ё', u'e'}, {u'к', u'k'}, {u'м', u'm'}, {u'н', u'h'}, {u'о', u'o'}, {u'0', u'o'},
+    {u'р', u'p'}, {u'с', u'c'}, {u'т', u't'}, {u'у', u'y'}, {u'х', u'x'}};
 
 const char16_t kPlusMinus = u'±';
 const char16_t kMinusSign = u'\u2212';
@@ -598,36 +604,11 @@ QString NotUnderstood(QStringView text, qsizetype at)
 char16_t FoldForPhrase(QChar c)
 {
     const char16_t u = CaseFolded(c);
-    switch (u) {
-    case u'а':
-        return u'a';
-    case u'в':
-        return u'b';
-    case u'е':
-    case u'ё':
-        return u'e';
-    case u'к':
-        return u'k';
-    case u'м':
-        return u'm';
-    case u'н':
-        return u'h';
-    case u'о':
-    case u'0':
-        return u'o';
-    case u'р':
-        return u'p';
-    case u'с':
-        return u'c';
-    case u'т':
-        return u't';
-    case u'у':
-        return u'y';
-    case u'х':
-        return u'x';
-    default:
-        return u;
+    for (const auto& [from, to] : kLookAlikes) {
+        if (u == from)
+            return to;
     }
+    return u;
 }
 
 bool ExtraSaidBy(const TExtra& wanted, const TExtra& said)
