@@ -120,7 +120,7 @@ echo "DECODING SWEEP (Release)  markings  complete  sweeps  median s  markings/s
 awk -F'\t' '{ printf "%-25s %8d %9d %7d %9.3f %11.0f  %s\n", "every scheme/count/colour", \
     $1, $2, $3, $4, $5, ($5 >= 1e6 ? "met" : "MISSED") }' <<<"$decode"
 echo
-echo "VALUE LOOKUP (Release)  lookups  first us  median us  p99 us  max us  target < 1 ms  scheme"
+echo "VALUE LOOKUP (Release)  lookups  first us  median us  p99 us  slowest  target < 1 ms  scheme"
 awk -F'\t' '$1 == "find" { printf "%-22s %8d %9.1f %10.1f %7.1f %7.1f  %-13s  %s\n", "", $3, $4, \
     $5, $6, $7, ($4 < 1000 && $7 < 1000 ? "met" : "MISSED"), $2 }' <<<"$find"
 echo
