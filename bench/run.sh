@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in their own Release build and runs them all: start-up against an empty
 # window (offscreen and in a virtual X server), the cost of single user actions in the window
-# and the decoding throughput over every marking. Prints one table. Not part of the tests.
+# the decoding throughput over every marking, and value lookups and hints per scheme. Prints one
+# table. Not part of the tests.
 #
 #   bench/run.sh               RUNS: start-up runs per program (default 25, at least 20)
 #   RUNS=40 bench/run.sh       COLORMARK_BENCH_BUILD: the build directory (default build/bench)
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 build=${COLORMARK_BENCH_BUILD:-build/bench}
 runs=${RUNS:-25}
-targets=(bench_launch bench_window bench_empty bench_text bench_actions bench_decode)
+targets=(bench_launch bench_window bench_empty bench_text bench_actions bench_decode bench_find)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOLORMARK_BENCH=ON \
     -DBUILD_TESTING=OFF >/dev/null
@@ -29,6 +30,7 @@ xvfb=$(xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
     env QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$runs" "${programs[@]}")
 actions=$(QT_QPA_PLATFORM=offscreen "$bin/bench_actions")
 decode=$("$bin/bench_decode")
+find=$("$bin/bench_find")
 
 # Instructions to the first frame (offscreen, under callgrind): unlike the times they do not
 # move with the machine's load, so they show what a change to the start-up is worth. Callgrind
@@ -117,3 +119,11 @@ echo
 echo "DECODING SWEEP (Release)  markings  complete  sweeps  median s  markings/s  target >= 1e6"
 awk -F'\t' '{ printf "%-25s %8d %9d %7d %9.3f %11.0f  %s\n", "every scheme/count/colour", \
     $1, $2, $3, $4, $5, ($5 >= 1e6 ? "met" : "MISSED") }' <<<"$decode"
+echo
+echo "VALUE LOOKUP (Release)  lookups  first us  median us  p99 us  slowest  target < 1 ms  scheme"
+awk -F'\t' '$1 == "find" { printf "%-22s %8d %9.1f %10.1f %7.1f %7.1f  %-13s  %s\n", "", $3, $4, \
+    $5, $6, $7, ($4 < 1000 && $7 < 1000 ? "met" : "MISSED"), $2 }' <<<"$find"
+echo
+echo "HINT (Release)            calls  median us  p99 us  max us                 scheme"
+awk -F'\t' '$1 == "hint" { printf "%-22s %8d %10.1f %7.1f %7.1f  %21s %s\n", "", $3, $4, $5, $6, \
+    "", $2 }' <<<"$find"

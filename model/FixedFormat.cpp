@@ -1,8 +1,8 @@
 #include "FixedFormat.h"
 
+#include "Decimal.h"
 #include "Value.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -20,24 +20,8 @@ struct Decimal
 // 0.15 does.
 Decimal ToDecimal(double magnitude)
 {
-    char buf[64];
-    const auto [end, ec]
-        = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    Decimal d;
-    const char* p = buf;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.')
-            d.digits.push_back(*p);
-    }
-    int exponent = 0;
-    if (p != end) {
-        const char* from = p + 1;
-        if (*from == '+')
-            ++from; // from_chars takes a minus sign only
-        std::from_chars(from, end, exponent);
-    }
-    d.lastExponent = exponent - static_cast<int>(d.digits.size() - 1);
-    return d;
+    const TDecimal d = TDecimal::FromDouble(magnitude);
+    return {std::to_string(d.Digits), d.Exponent};
 }
 
 // Adds one to a digit string, growing it on carry out.

@@ -1,0 +1,418 @@
+// Reading typed values and result texts: the value with its unit in the spellings people use,
+// what follows it, a copied result, and the texts that are no value.
+
+#include "ValueParser.h"
+
+#include <QTest>
+#include <vector>
+
+namespace {
+
+// A scheme's texts as the finder gives them: a group ring 5 and a purpose ring 4.
+const std::vector<TPhrase> kPhrases {
+    {QStringLiteral("NPO"), 5, 2},
+    {QStringLiteral("Y5S/N33"), 5, 3},
+    {QStringLiteral("N33"), 5, 3},
+    {QStringLiteral("Резистор-предохранитель"), 4, 3},
+    {QStringLiteral("предохранитель"), 4, 3},
+};
+
+QString Kind(TQuantityKind kind)
+{
+    switch (kind) {
+    case TQuantityKind::Resistance:
+        return QStringLiteral("R");
+    case TQuantityKind::Capacitance:
+        return QStringLiteral("C");
+    case TQuantityKind::Inductance:
+        return QStringLiteral("L");
+    case TQuantityKind::Unknown:
+        break;
+    }
+    return QStringLiteral("-");
+}
+
+QString Number(const TDecimal& d)
+{
+    return d.Text(u'.');
+}
+
+// "tol ±5", "tol -20+50", "tol ±0.1 pF", "volt 16", "volt 20/25", "tcr 50", "ring 5:2".
+QString Describe(const TExtra& e)
+{
+    switch (e.Kind) {
+    case TExtra::TKind::Tolerance: {
+        const QString range = e.Minus == e.Plus
+            ? QStringLiteral("±") + Number(e.Plus)
+            : QStringLiteral("-%1+%2").arg(Number(e.Minus), Number(e.Plus));
+        return QStringLiteral("tol ") + range + (e.Absolute ? QStringLiteral(" pF") : QString());
+    }
+    case TExtra::TKind::Voltage:
+        return QStringLiteral("volt ") + Number(e.Minus)
+            + (e.Plus.IsZero() ? QString() : QStringLiteral("/") + Number(e.Plus));
+    case TExtra::TKind::TempCoefficient:
+        return QStringLiteral("tcr ") + Number(e.Minus);
+    case TExtra::TKind::Phrase:
+        return QStringLiteral("ring %1:%2").arg(e.Ring).arg(e.Entry);
+    }
+    return {};
+}
+
+QString Extras(const TParsedText& parsed)
+{
+    QStringList out;
+    for (const TExtra& e : parsed.Extras)
+        out << Describe(e);
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class TestValueParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void value_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("value"); // in ohms, farads or henries
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("4k7") << "4k7"
+                             << "4700"
+                             << "-";
+        QTest::newRow("4,7к") << "4,7к"
+                              << "4700"
+                              << "-";
+        QTest::newRow("4.7 kOhm") << "4.7 kOhm"
+                                  << "4700"
+                                  << "R";
+        QTest::newRow("4.7 кОм") << "4.7 кОм"
+                                 << "4700"
+                                 << "R";
+        QTest::newRow("4700") << "4700"
+                              << "4700"
+                              << "-";
+        QTest::newRow("470R") << "470R"
+                              << "470"
+                              << "R";
+        QTest::newRow("R47") << "R47"
+                             << "0.47"
+                             << "R";
+        QTest::newRow("0R22") << "0R22"
+                              << "0.22"
+                              << "R";
+        QTest::newRow("4Е7, Cyrillic E") << "4Е7"
+                                         << "4.7"
+                                         << "R";
+        QTest::newRow("2M2") << "2M2"
+                             << "2200000"
+                             << "-";
+        QTest::newRow("2,2 МОм") << "2,2 МОм"
+                                 << "2200000"
+                                 << "R";
+        QTest::newRow("4.7 MΩ") << "4.7 MΩ"
+                                << "4700000"
+                                << "R";
+        QTest::newRow("1G") << "1G"
+                            << "1000000000"
+                            << "-";
+        QTest::newRow("2.2 mOhm is milli") << "2.2 mOhm"
+                                           << "0.0022"
+                                           << "R";
+        QTest::newRow("100n") << "100n"
+                              << "0.0000001"
+                              << "-";
+        QTest::newRow("100 нФ") << "100 нФ"
+                                << "0.0000001"
+                                << "C";
+        QTest::newRow("33 nF") << "33 nF"
+                               << "0.000000033"
+                               << "C";
+        QTest::newRow("0.1u") << "0.1u"
+                              << "0.0000001"
+                              << "-";
+        QTest::newRow("0,1 мкФ") << "0,1 мкФ"
+                                 << "0.0000001"
+                                 << "C";
+        QTest::newRow("4p7") << "4p7"
+                             << "0.0000000000047"
+                             << "-";
+        QTest::newRow("4.7 пФ") << "4.7 пФ"
+                                << "0.0000000000047"
+                                << "C";
+        QTest::newRow("2.2 мкФ") << "2.2 мкФ"
+                                 << "0.0000022"
+                                 << "C";
+        QTest::newRow("10u") << "10u"
+                             << "0.00001"
+                             << "-";
+        QTest::newRow("10 мкГн") << "10 мкГн"
+                                 << "0.00001"
+                                 << "L";
+        QTest::newRow("4.7mH") << "4.7mH"
+                               << "0.0047"
+                               << "L";
+        QTest::newRow("3 Гн") << "3 Гн"
+                              << "3"
+                              << "L";
+        QTest::newRow("4 700 Ом, grouped") << "4 700 Ом"
+                                           << "4700"
+                                           << "R";
+        QTest::newRow(".5k") << ".5k"
+                             << "500"
+                             << "-";
+        QTest::newRow("+4k7") << "+4k7"
+                              << "4700"
+                              << "-";
+        QTest::newRow("1e3") << "1e3"
+                             << "1000"
+                             << "-";
+        QTest::newRow("2.5E-2") << "2.5E-2"
+                                << "0.025"
+                                << "-";
+        QTest::newRow("tab and no-break space") << "\t4,7\u00a0кОм"
+                                                << "4700"
+                                                << "R";
+        QTest::newRow("zero-width space ignored") << "4\u200bk7"
+                                                  << "4700"
+                                                  << "-";
+        QTest::newRow("result, two lines") << "220.0 Om ±1%\n\r±100ppm/°C"
+                                           << "220"
+                                           << "R";
+        QTest::newRow("film result") << "0.47мкФ  250В  ±20%"
+                                     << "0.00000047"
+                                     << "C";
+        QTest::newRow("inductor result") << " 99.00 мГн ±20%"
+                                         << "0.099"
+                                         << "L";
+        QTest::newRow("capacitor result") << "9900.00 мкФ\n\r6.3В"
+                                          << "0.0099"
+                                          << "C";
+        QTest::newRow("47 and a coefficient") << "47 100ppm"
+                                              << "47"
+                                              << "-";
+        QTest::newRow("4 700 and a tolerance") << "4 700 5%"
+                                               << "4700"
+                                               << "-";
+    }
+
+    void value()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, value);
+        QFETCH(QString, kind);
+        const TParsedText parsed = ParseMarkingText(input, kPhrases);
+        QCOMPARE(parsed.Error, QString());
+        QCOMPARE(Number(parsed.Value), value);
+        QCOMPARE(Kind(parsed.Kind), kind);
+        QVERIFY(!parsed.Negative);
+    }
+
+    void extras_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("extras");
+        QTest::newRow("5%") << "4k7 5%"
+                            << "tol ±5";
+        QTest::newRow("±1 %") << "4k7 ±1 %"
+                              << "tol ±1";
+        QTest::newRow("+/-2%") << "4k7 +/-2%"
+                               << "tol ±2";
+        QTest::newRow("±0,25%") << "4,7к ±0,25%"
+                                << "tol ±0.25";
+        QTest::newRow("16V") << "4k7 16V"
+                             << "volt 16";
+        QTest::newRow("16В") << "4k7 16В"
+                             << "volt 16";
+        QTest::newRow("6,3 В") << "10u 6,3 В"
+                               << "volt 6.3";
+        QTest::newRow("20/25В") << "22p 20/25В"
+                                << "volt 20/25";
+        QTest::newRow("50ppm") << "4k7 50ppm"
+                               << "tcr 50";
+        QTest::newRow("±50ppm/°C") << "4k7 ±50ppm/°C"
+                                   << "tcr 50";
+        QTest::newRow("15 ppm/K") << "4k7 15 ppm/K"
+                                  << "tcr 15";
+        QTest::newRow("0.25пФ") << "4p7 0.25пФ"
+                                << "tol ±0.25 pF";
+        QTest::newRow("±0.1 pF") << "4p7 ±0.1 pF"
+                                 << "tol ±0.1 pF";
+        QTest::newRow("-20..+50%") << "1n -20..+50%"
+                                   << "tol -20+50";
+        QTest::newRow("+80/-20%") << "1n +80/-20%"
+                                  << "tol -20+80";
+        QTest::newRow("-20% +80%") << "1n -20% +80%"
+                                   << "tol -20+80";
+        QTest::newRow("NPO") << "1n NPO"
+                             << "ring 5:2";
+        QTest::newRow("NP0 with a zero") << "1n NP0"
+                                         << "ring 5:2";
+        QTest::newRow("npo") << "1n npo"
+                             << "ring 5:2";
+        QTest::newRow("part of Y5S/N33") << "1n N33"
+                                         << "ring 5:3";
+        QTest::newRow("Y5S/N33") << "1n Y5S/N33"
+                                 << "ring 5:3";
+        QTest::newRow("purpose") << "1k Резистор-предохранитель"
+                                 << "ring 4:3";
+        QTest::newRow("purpose word") << "1k ПРЕДОХРАНИТЕЛЬ"
+                                      << "ring 4:3";
+        QTest::newRow("group with its label") << "   10.0 нФ ±10%\n\rГруппа ТКЕ:  NPO"
+                                              << "tol ±10; ring 5:2";
+        QTest::newRow("tolerance with its label") << "  22.00 нФ  10В\n\rДопуск:  0.25пФ"
+                                                  << "volt 10; tol ±0.25 pF";
+        QTest::newRow("in any order") << "4k7 16V 50ppm 5%"
+                                      << "volt 16; tcr 50; tol ±5";
+        QTest::newRow("commas and semicolons") << "4k7, 5%; 16V"
+                                               << "tol ±5; volt 16";
+        QTest::newRow("joined to the unit") << "4.7кОм±5%"
+                                            << "tol ±5";
+        QTest::newRow("47 and a coefficient") << "47 100ppm"
+                                              << "tcr 100";
+        QTest::newRow("colour names left out")
+            << "  4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый"
+            << "tol ±5";
+        QTest::newRow("none") << "4k7"
+                              << "";
+    }
+
+    void extras()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, extras);
+        const TParsedText parsed = ParseMarkingText(input, kPhrases);
+        QCOMPARE(parsed.Error, QString());
+        QCOMPARE(Extras(parsed), extras);
+    }
+
+    void copiedResult_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("typed") << "4.7 кOm ±5%" << false;
+        QTest::newRow("two lines") << "  4.7 кOm ±5%\n\r" << true;
+        QTest::newRow("a newline") << "4.7 кOm ±5%\n±100ppm/°C" << true;
+        QTest::newRow("copy format") << "4.7 кOm ±5% — Желтый, Фиолетовый" << true;
+        QTest::newRow("en dash") << "4.7 кOm ±5% – Желтый" << true;
+    }
+
+    void copiedResult()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, complete);
+        QCOMPARE(ParseMarkingText(input, kPhrases).Complete, complete);
+    }
+
+    void negative()
+    {
+        for (const QString& input :
+            {QStringLiteral("-5k"), QStringLiteral("−5k"), QStringLiteral("- 5 кОм")}) {
+            const TParsedText parsed = ParseMarkingText(input, kPhrases);
+            QCOMPARE(parsed.Error, QString());
+            QVERIFY2(parsed.Negative, qPrintable(input));
+            QCOMPARE(Number(parsed.Value), QStringLiteral("5000"));
+        }
+        const TParsedText zero = ParseMarkingText(u"-0", kPhrases);
+        QVERIFY(zero.Error.isEmpty() && zero.Value.IsZero());
+    }
+
+    void notUnderstood_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("error");
+        const QString noValue = QStringLiteral("Не понял значение");
+        QTest::newRow("empty") << ""
+                               << "Введите значение";
+        QTest::newRow("blanks") << " \t "
+                                << "Введите значение";
+        QTest::newRow("line breaks") << "\n\r"
+                                     << "Введите значение";
+        QTest::newRow("letters") << "abc" << noValue;
+        QTest::newRow("nan") << "nan" << noValue;
+        QTest::newRow("inf") << "inf" << noValue;
+        QTest::newRow("Infinity") << "Infinity" << noValue;
+        QTest::newRow("lone comma") << "," << noValue;
+        QTest::newRow("lone point") << "." << noValue;
+        QTest::newRow("unit alone") << "кОм" << noValue;
+        QTest::newRow("tolerance alone") << "±5%" << noValue;
+        QTest::newRow("value glued to letters") << "4.7xyz" << noValue;
+        QTest::newRow("ohm letter and farads") << "4R7 Ф" << noValue;
+        QTest::newRow("Arabic-Indic digits") << "٤٧" << noValue;
+        QTest::newRow("decoder's incomplete text") << "Не хватает данных" << noValue;
+        QTest::newRow("unknown word") << "4k7 xyz"
+                                      << "Не понял: «xyz»";
+        QTest::newRow("number without unit") << "4k7 5"
+                                             << "Не понял: «5»";
+        QTest::newRow("watts") << "4k7 16Вт"
+                               << "Не понял: «16Вт»";
+        QTest::newRow("signed coefficient-less") << "4k7 +5%"
+                                                 << "Не понял: «+5%»";
+        QTest::newRow("too long") << QString(300, u'1') << "Слишком длинная строка";
+    }
+
+    void notUnderstood()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, error);
+        QCOMPARE(ParseMarkingText(input, kPhrases).Error, error);
+    }
+
+    void ringTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("±5%") << "±5%"
+                             << "tol ±5";
+        QTest::newRow("±0,5%") << "±0,5%"
+                               << "tol ±0.5";
+        QTest::newRow("+80/-20%") << "+80/-20%"
+                                  << "tol -20+80";
+        QTest::newRow("-20..+80%") << "-20..+80%"
+                                   << "tol -20+80";
+        QTest::newRow("0.25пФ") << "0.25пФ"
+                                << "tol ±0.25 pF";
+        QTest::newRow("±2пФ") << "±2пФ"
+                              << "tol ±2 pF";
+        QTest::newRow("16В") << "16В"
+                             << "volt 16";
+        QTest::newRow("6,3В") << "6,3В"
+                              << "volt 6.3";
+        QTest::newRow("20/25В") << "20/25В"
+                                << "volt 20/25";
+        QTest::newRow("±100ppm/°C") << "±100ppm/°C"
+                                    << "tcr 100";
+        QTest::newRow("a number alone") << "5"
+                                        << "";
+        QTest::newRow("a group") << "Y5P"
+                                 << "";
+        QTest::newRow("two things") << "±5% 16В"
+                                    << "";
+    }
+
+    void ringTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, extra);
+        const std::optional<TExtra> parsed = ParseExtra(text);
+        QCOMPARE(parsed ? Describe(*parsed) : QString(), extra);
+    }
+
+    void saidBy()
+    {
+        const auto extra = [](const char* text) { return *ParseExtra(QString::fromUtf8(text)); };
+        QVERIFY(ExtraSaidBy(extra("25В"), extra("20/25В")));
+        QVERIFY(ExtraSaidBy(extra("20В"), extra("20/25В")));
+        QVERIFY(!ExtraSaidBy(extra("20/25В"), extra("25В")));
+        QVERIFY(!ExtraSaidBy(extra("16В"), extra("20/25В")));
+        QVERIFY(ExtraSaidBy(extra("±5%"), extra("5%")));
+        QVERIFY(!ExtraSaidBy(extra("±5%"), extra("±5пФ")));
+        QVERIFY(ExtraSaidBy(extra("-20..+80%"), extra("+80/-20%")));
+        QVERIFY(!ExtraSaidBy(extra("-20..+50%"), extra("+80/-20%")));
+        QVERIFY(!ExtraSaidBy(extra("±50ppm"), extra("±5%")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestValueParser)
+#include "tst_valueparser.moc"
