@@ -9,12 +9,11 @@ QString ResultLine(const TElement& scheme, std::span<const int> sel, const QStri
     // Every decoder writes this for a marking that lacks a colour it needs.
     if (shown == u"Не хватает данных")
         return {};
+    const TSelection chosen(scheme, sel);
     QStringList colours;
     for (int i = 0; i < scheme.Rings.Count(); ++i) {
-        const TColList& ring = *scheme.Rings[i];
-        const int entry = Selected(ring, sel, i);
-        if (ring.Visible && entry > 0)
-            colours << ring[entry]->ColName;
+        if (chosen.Visible(i) && chosen.Chosen(i))
+            colours << chosen.Entry(i).ColName;
     }
     const QString value = shown.section(QLatin1Char('\n'), 0, 0).trimmed();
     if (colours.isEmpty())

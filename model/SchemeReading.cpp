@@ -292,12 +292,13 @@ TReading ReadMarking(const TSchemeInfo& info, std::span<const int> sel)
 TDecimal MarkingValue(const TSchemeInfo& info, std::span<const int> sel)
 {
     const TElement& scheme = *info.Scheme;
+    const TSelection chosen(scheme, sel);
     if (!info.Combinations.empty()) {
         int band = 0;
         std::array<int, 3> bands {};
         for (int r = 0; r < info.RingCount && band < 3; ++r) {
             if (info.Rings[std::size_t(r)].Role == TRingRole::Combination)
-                bands[std::size_t(band++)] = Selected(*scheme.Rings[r], sel, r);
+                bands[std::size_t(band++)] = chosen.Selected(r);
         }
         for (const TCombination& c : info.Combinations) {
             if (c.Sel == bands)
@@ -311,7 +312,7 @@ TDecimal MarkingValue(const TSchemeInfo& info, std::span<const int> sel)
         const TRingInfo& ring = info.Rings[std::size_t(r)];
         if (!scheme.Rings[r]->Visible)
             continue;
-        const int s = Selected(*scheme.Rings[r], sel, r);
+        const int s = chosen.Selected(r);
         if (ring.Role == TRingRole::Digit || ring.Role == TRingRole::Digits) {
             if (s == 0)
                 return {};

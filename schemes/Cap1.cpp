@@ -3,10 +3,10 @@
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
 #include "FixedFormat.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void RingsThreeFour(int Index, quint8 Count)
 
 void ValueCap1(int Index, std::span<const int> Sel, QString& Text)
 {
-    const auto m = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier});
+    const auto m = ReadSelection(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier});
     if (!m)
         return;
     // Only a four-colour bead carries the voltage.

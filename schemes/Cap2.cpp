@@ -3,11 +3,11 @@
 #include "CapacitanceText.h"
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void RingsCap2(int Index, quint8 Count)
 
 void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
 {
-    const auto m = ReadMarking(
+    const auto m = ReadSelection(
         Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rDigit3, rTolerance, rGroup});
     if (!m)
         return;

@@ -3,10 +3,10 @@
 // rated voltage.
 #include "CapacitanceText.h"
 #include "CapacitorTheory.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void BuildCap3(int Index)
 void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
 {
     // Every ring always takes part, so each one needs a colour.
-    const auto m = ReadMarking(Index, Sel, Text, {rDigits, rMultiplier, rTolerance, rVoltage});
+    const auto m = ReadSelection(Index, Sel, Text, {rDigits, rMultiplier, rTolerance, rVoltage});
     if (!m)
         return;
 

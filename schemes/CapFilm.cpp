@@ -1,9 +1,9 @@
 // Film capacitors marked with five bands: the first three together name the capacitance (one of
 // eighteen known combinations, 0.01 to 6.8 µF), then tolerance and rated voltage.
-#include "Marking.h"
 #include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void BuildCapFilm(int Index)
 void ValueCapFilm(int Index, std::span<const int> Sel, QString& Text)
 {
     // An incomplete marking is reported as such before any combination is looked at.
-    const auto m = ReadMarking(Index, Sel, Text, {rBand1, rBand2, rBand3, rTolerance, rVoltage});
+    const auto m = ReadSelection(Index, Sel, Text, {rBand1, rBand2, rBand3, rTolerance, rVoltage});
     if (!m)
         return;
 

@@ -2,10 +2,10 @@
 // and, with four marks, the tolerance.
 #include "DigitRings.h"
 #include "FixedFormat.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void BuildIndIec(int Index)
 
 void ValueIndIec(int Index, std::span<const int> Sel, QString& Text)
 {
-    const auto m = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rTolerance});
+    const auto m = ReadSelection(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rTolerance});
     if (!m)
         return;
 

@@ -1,11 +1,11 @@
 // Fixed resistors marked to GOST 175-72 and IEC Publication 62: three to six rings.
 #include "DigitRings.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void RingsResGost(int Index, quint8 Count)
 
 void ValueResGost(int Index, std::span<const int> Sel, QString& Text)
 {
-    const auto m = ReadMarking(
+    const auto m = ReadSelection(
         Index, Sel, Text, {rDigit1, rDigit2, rMultiplier}, {rDigit3, rTolerance, rTempCoefficient});
     if (!m)
         return;

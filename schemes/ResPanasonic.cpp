@@ -1,12 +1,12 @@
 // Fixed resistors as PANASONIC marks them: four or five rings, the last one telling the kind of
 // resistor rather than a number.
 #include "DigitRings.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void ValueResPanasonic(int Index, std::span<const int> Sel, QString& Text)
     // With four rings the purpose still sits in the fifth selection, so four selections are not
     // enough even though they match the ring count.
     const auto m
-        = ReadMarking(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier, rPurpose}, {rTolerance});
+        = ReadSelection(Index, Sel, Text, {rDigit1, rDigit2, rMultiplier, rPurpose}, {rTolerance});
     if (!m)
         return;
 

@@ -1,11 +1,11 @@
 // Fixed resistors as PHILIPS marks them: four, five or six rings.
 #include "DigitRings.h"
-#include "Marking.h"
 #include "PictureNames.h"
 #include "ResistanceText.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
 #include "Schemes.h"
+#include "Selection.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void RingsResPhilips(int Index, quint8 Count)
 
 void ValueResPhilips(int Index, std::span<const int> Sel, QString& Text)
 {
-    const auto m = ReadMarking(
+    const auto m = ReadSelection(
         Index, Sel, Text, {rDigit1, rDigit2, rMultiplier, rTolerance}, {rDigit3, rTempCoefficient});
     if (!m)
         return;

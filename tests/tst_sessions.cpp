@@ -21,30 +21,6 @@ namespace {
 constexpr int kSessions = 20;
 constexpr int kActionsPerSession = 1000;
 
-// The 4-connected area of the colour at `start` in `image`, as a pixel mask (independent of
-// the program's fill).
-std::vector<bool> Region(const QImage& image, QPoint start)
-{
-    const int w = image.width();
-    std::vector<bool> in(static_cast<std::size_t>(w * image.height()), false);
-    const QRgb colour = image.pixel(start);
-    std::vector<QPoint> todo {start};
-    in[static_cast<std::size_t>(start.y() * w + start.x())] = true;
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            const auto at = static_cast<std::size_t>(n.y() * w + n.x());
-            if (image.valid(n) && !in[at] && image.pixel(n) == colour) {
-                in[at] = true;
-                todo.push_back(n);
-            }
-        }
-    }
-    return in;
-}
-
 // A package's unpainted picture with, per pixel, the fill point whose area holds it (-1: none).
 struct Package
 {
@@ -77,11 +53,9 @@ class TestSessions : public QObject, TWindowUnderTest
             it->second.area.assign(
                 static_cast<std::size_t>(body.Picture.width() * body.Picture.height()), -1);
             for (int k = 0; k < body.Count(); ++k) {
-                const auto in = Region(it->second.pristine, QPoint(body[k]->X, body[k]->Y));
-                for (std::size_t i = 0; i < in.size(); ++i) {
-                    if (in[i])
-                        it->second.area[i] = k;
-                }
+                const int w = body.Picture.width();
+                for (const QPoint& p : Region(it->second.pristine, QPoint(body[k]->X, body[k]->Y)))
+                    it->second.area[static_cast<std::size_t>(p.y() * w + p.x())] = k;
             }
         }
         return it->second;

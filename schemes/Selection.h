@@ -9,13 +9,13 @@
 
 // One marking as a decoder reads it: the chosen entry of each ring of its scheme, 0 where the
 // ring has no colour.
-class TMarking
+class TSelection
 {
 public:
     // A selection names no colour when it is 0, names no entry of its ring, or is missing because
     // the selections end before its ring, so that a short or stale selection reads as an
     // incomplete marking.
-    TMarking(const TElement& scheme, std::span<const int> sel);
+    TSelection(const TElement& scheme, std::span<const int> sel);
 
     bool Chosen(int ring) const { return Selected(ring) != 0; }
     bool Visible(int ring) const { return FScheme.Rings[ring]->Visible; }
@@ -26,9 +26,10 @@ public:
     // The ring's prefix, value and suffix for its chosen entry.
     QString ValueText(int ring) const { return FScheme.Rings[ring]->ValueText(Selected(ring)); }
 
-private:
+    // The entry chosen in a ring, 0 for none.
     int Selected(int ring) const { return FSelected.at(static_cast<std::size_t>(ring)); }
 
+private:
     const TElement& FScheme;
     std::array<int, 6> FSelected {}; // a scheme has at most six rings
 };
@@ -36,5 +37,5 @@ private:
 // What every decoder does first: sets `text` to "Не хватает данных" and reads the selections for
 // scheme `index`. Gives nothing, leaving that text, when a ring of `required` has no colour, or a
 // ring of `ifVisible` takes part at the current ring count (is Visible) and has none.
-std::optional<TMarking> ReadMarking(int index, std::span<const int> sel, QString& text,
+std::optional<TSelection> ReadSelection(int index, std::span<const int> sel, QString& text,
     std::initializer_list<int> required, std::initializer_list<int> ifVisible = {});

@@ -1,8 +1,8 @@
-#include "Marking.h"
+#include "Selection.h"
 
 #include <algorithm>
 
-TMarking::TMarking(const TElement& scheme, std::span<const int> sel)
+TSelection::TSelection(const TElement& scheme, std::span<const int> sel)
     : FScheme(scheme)
 {
     const std::size_t rings
@@ -13,11 +13,11 @@ TMarking::TMarking(const TElement& scheme, std::span<const int> sel)
     }
 }
 
-std::optional<TMarking> ReadMarking(int index, std::span<const int> sel, QString& text,
+std::optional<TSelection> ReadSelection(int index, std::span<const int> sel, QString& text,
     std::initializer_list<int> required, std::initializer_list<int> ifVisible)
 {
     text = QStringLiteral("Не хватает данных");
-    TMarking marking(*(*ElemList)[index], sel);
+    TSelection marking(*(*ElemList)[index], sel);
     for (const int r : required) {
         if (!marking.Chosen(r))
             return std::nullopt;
