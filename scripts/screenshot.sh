@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the program in a virtual X server, with a four-band resistor
 # (yellow, violet, red, gold) picked from the keyboard as a user would.
-#   scripts/screenshot.sh OUT.png [SCALE] [list]
+#   scripts/screenshot.sh OUT.png [SCALE] [list|editor]
 # SCALE 2 draws it for a high-density screen; "list" opens the multiplier's list of colours
-# (from the keyboard) and takes the list with the window.
+# (from the keyboard) and takes the list with the window; "editor" opens the value editor (F2)
+# and types a value into it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$1
@@ -38,6 +39,9 @@ xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96 -wr" bas
         press shift+Tab 1; xdotool key alt+Down; sleep 0.8
         # The open list reaches below the window.
         HEIGHT=$((HEIGHT + 45 * s))
+    elif [ "'"$mode"'" = editor ]; then
+        xdotool mousemove --window "$id" $((300 * s)) $((215 * s)); sleep 0.3
+        press F2 1; xdotool key ctrl+a; xdotool type "2k2 1%"; sleep 0.5
     else
         xdotool mousemove --window "$id" $((300 * s)) $((215 * s)); sleep 0.5
     fi

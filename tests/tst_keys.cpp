@@ -160,8 +160,10 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QCOMPARE(menu->actions().size(), 1);
+        // Copying first, then value entry.
+        QCOMPARE(menu->actions().size(), 2);
         QAction* copy = menu->actions().first();
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Подобрать цвета по номиналу…"));
         QCOMPARE(copy->text(), QStringLiteral("Копировать"));
         QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());

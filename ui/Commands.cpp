@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
@@ -22,6 +23,7 @@ struct TVemto::CommandRow
     const char* text; // UTF-8; the menu entry and the action's accessible name
     const char* description; // UTF-8
     QKeyCombination key;
+    QKeyCombination otherKey = {}; // none when empty
     void (*run)(TVemto& window);
     bool inResultMenu = false;
 };
@@ -34,6 +36,12 @@ std::span<const TVemto::CommandRow> TVemto::Commands()
             .description = "Скопировать номинал и цвета колец одной строкой",
             .key = Qt::CTRL | Qt::Key_C,
             .run = [](TVemto& w) { w.CopyResult(); },
+            .inResultMenu = true},
+        {.text = "Подобрать цвета по номиналу…",
+            .description = "Ввести номинал и получить цвета колец",
+            .key = QKeyCombination(Qt::Key_F2),
+            .otherKey = Qt::CTRL | Qt::Key_F,
+            .run = [](TVemto& w) { w.OpenValueEditor(); },
             .inResultMenu = true},
         {.text = "Теория",
             .description = "Показать или скрыть описание схемы",
@@ -60,22 +68,45 @@ void TVemto::CreateCommands()
     for (const CommandRow& row : Commands()) {
         auto* action = new QAction(QString::fromUtf8(row.text), this);
         action->setToolTip(QString::fromUtf8(row.description));
-        action->setShortcut(QKeySequence(row.key));
+        QList<QKeySequence> keys {QKeySequence(row.key)};
+        if (row.otherKey.toCombined() != 0)
+            keys << QKeySequence(row.otherKey);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, run = row.run] { run(*this); });
         addAction(action);
         if (row.inResultMenu)
             FResultMenu << action;
     }
+    // A double click on the result opens the value editor.
+    gbResult->installEventFilter(this);
+    lbResult->installEventFilter(this);
     gbResult->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(gbResult, &QWidget::customContextMenuRequested, this, &TVemto::ShowResultMenu);
 }
 
 bool TVemto::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == gbResult || watched == lbResult)
+        && event->type() == QEvent::MouseButtonDblClick) {
+        OpenValueEditor();
+        return true;
+    }
+    if (edValue && watched == static_cast<QObject*>(edValue)) {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            CloseValueEditor();
+            return true;
+        }
+        // Leaving the editor for another control closes it as Esc does; the result box's own
+        // menu is part of it.
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            CloseValueEditor();
+    }
     // A text field keeps Ctrl+C for its own selection. Qt gives the key to the window's
     // shortcut when the field is read-only; claimed here, it reaches the field.
-    if (event->type() == QEvent::ShortcutOverride
+    if (event->type() == QEvent::ShortcutOverride && watched != gbResult && watched != lbResult
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         event->accept();
         return true;

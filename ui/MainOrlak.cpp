@@ -159,6 +159,7 @@ void TVemto::ShowResult()
     QString text;
     (*ElemList)[s]->OnValue(s, sel, text);
     lbResult->setText(text);
+    ShowHint(HintFor(text));
 }
 
 std::array<int, 6> TVemto::Selections() const

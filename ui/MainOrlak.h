@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <span>
@@ -9,7 +10,9 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class TImage;
+struct TMarking;
 class TUpDown;
 
 // The main window. FormCreate runs in the constructor, FormShow on each show that the program
@@ -83,6 +86,20 @@ private:
     // What the control under `pos` (window coordinates) tells in its tool tip; empty: nothing.
     QString TipAt(QPoint pos) const;
 
+    // Value entry and the reading hint (ValueEntry.cpp).
+    TMarking ShownMarking() const;
+    // Opens edValue over the result with the value shown, or puts the focus back in it.
+    void OpenValueEditor();
+    // Finds the colours for the typed value and sets them; a text that gives none keeps the
+    // editor open and says why in the hint.
+    void ApplyValueEditor();
+    // Hides the editor, changing nothing, and gives the focus back where it was.
+    void CloseValueEditor();
+    void ApplyMarking(const TMarking& marking);
+    void ShowHint(const QString& hint);
+    // The hint for the result text `result` of the marking shown.
+    QString HintFor(const QString& result) const;
+
     void cbVarChange(QObject* Sender);
     void cbiChange(QObject* Sender);
     void udiClick(QObject* Sender);
@@ -104,6 +121,11 @@ private:
 
     std::array<TRingCtlRow, 6> RingCtl {};
     QList<QAction*> FResultMenu;
+
+    // Made the first time they are needed.
+    QLineEdit* edValue = nullptr;
+    QLabel* lbHint = nullptr;
+    QPointer<QWidget> FFocusBeforeEdit;
 };
 
 extern TVemto* Vemto;

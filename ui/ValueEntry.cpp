@@ -1,0 +1,158 @@
+// Value entry and the reading hint in the result box: a typed value becomes the colours of the
+// current scheme, and every complete reading gets a second opinion in one line under it. Both
+// controls are made the first time they are needed, so the start-up does not pay for them.
+#include "MainOrlak.h"
+
+#include "Element.h"
+#include "MarkingHint.h"
+#include "UpDown.h"
+#include "ValueFinder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Every decoder's text for a marking that lacks a colour it needs.
+const QString kIncomplete = QStringLiteral("Не хватает данных");
+
+// Over the result's first line, and the line under the result's two lines (the result is
+// drawn from the top of its label), both inside the result box.
+constexpr QRect kEditorRect(4, 18, 241, 22);
+constexpr QRect kHintRect(2, 55, 245, 15);
+constexpr int kHintFontPx = 11;
+
+QString Example(const TElement& scheme)
+{
+    if (scheme.Group == u"Резистор")
+        return QStringLiteral("например 4k7 5% или 470R");
+    if (scheme.Group == u"Индуктивность")
+        return QStringLiteral("например 10u или 4,7 мкГн");
+    return QStringLiteral("например 100n или 4,7 пФ");
+}
+
+} // namespace
+
+TMarking TVemto::ShownMarking() const
+{
+    return {.Body = udImg->Position(), .RingCount = udCount->Position(), .Sel = Selections()};
+}
+
+void TVemto::OpenValueEditor()
+{
+    if (!edValue) {
+        edValue = new QLineEdit(gbResult);
+        edValue->setObjectName(QStringLiteral("edValue"));
+        edValue->setGeometry(kEditorRect);
+        // Reached by its keys and the result box, never by Tab: the window's tab order stays as
+        // it was designed.
+        edValue->setFocusPolicy(Qt::ClickFocus);
+        edValue->setAccessibleName(QStringLiteral("Номинал для подбора цветов"));
+        edValue->setAccessibleDescription(
+            QStringLiteral("Введите номинал: Enter подбирает цвета колец, Esc закрывает"));
+        edValue->installEventFilter(this);
+        connect(edValue, &QLineEdit::returnPressed, this, &TVemto::ApplyValueEditor);
+    }
+    if (!edValue->isHidden()) {
+        edValue->setFocus();
+        return;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    FFocusBeforeEdit = focus && focus != edValue ? const_cast<QWidget*>(focus) : nullptr;
+    const QString shown = lbResult->text();
+    edValue->setText(shown == kIncomplete ? QString() : shown.section(u'\n', 0, 0).trimmed());
+    edValue->setPlaceholderText(Example(*(*ElemList)[Scheme()]));
+    edValue->selectAll();
+    edValue->show();
+    edValue->raise();
+    edValue->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TVemto::CloseValueEditor()
+{
+    if (!edValue || edValue->isHidden())
+        return;
+    // Hidden first, so that the focus moving back does not close it a second time.
+    const bool hadFocus = edValue->hasFocus();
+    edValue->hide();
+    if (hadFocus && FFocusBeforeEdit && FFocusBeforeEdit->isEnabled()
+        && FFocusBeforeEdit->isVisible())
+        FFocusBeforeEdit->setFocus(Qt::OtherFocusReason);
+    FFocusBeforeEdit = nullptr;
+}
+
+void TVemto::ApplyValueEditor()
+{
+    const TFoundMarking found = FindMarking(Scheme(), edValue->text(), ShownMarking());
+    if (found.Status == TFoundMarking::TStatus::None) {
+        // The editor stays open with the text, so it can be mended.
+        ShowHint(found.Message);
+        return;
+    }
+    ApplyMarking(found.Marking);
+    CloseValueEditor();
+    if (found.Status == TFoundMarking::TStatus::Nearest)
+        ShowHint(found.Message);
+}
+
+void TVemto::ApplyMarking(const TMarking& marking)
+{
+    // As a user sets it: the package, then the ring count, then each list that differs; each
+    // handler runs once, through the signal the user's action ends in.
+    if (udImg->Position() != marking.Body) {
+        udImg->SetPosition(marking.Body);
+        emit udImg->clicked();
+    }
+    if (udCount->Position() != marking.RingCount) {
+        udCount->SetPosition(marking.RingCount);
+        emit udCount->clicked();
+    }
+    for (std::size_t i = 0; i < RingCtl.size(); ++i) {
+        QComboBox* list = RingCtl[i].cb;
+        const int entry = marking.Sel[i];
+        if (list->currentIndex() != entry && entry >= 0 && entry < list->count()) {
+            list->setCurrentIndex(entry);
+            emit list->activated(entry);
+        }
+    }
+}
+
+void TVemto::ShowHint(const QString& hint)
+{
+    if (!lbHint) {
+        if (hint.isEmpty())
+            return;
+        lbHint = new QLabel(gbResult);
+        lbHint->setObjectName(QStringLiteral("lbHint"));
+        lbHint->setGeometry(kHintRect);
+        lbHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lbHint->setTextFormat(Qt::PlainText);
+        QFont font = lbHint->font();
+        font.setPixelSize(kHintFontPx);
+        lbHint->setFont(font);
+        QPalette grey = lbHint->palette();
+        grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
+        lbHint->setPalette(grey);
+        // Its name is what it says, so a screen reader hears each new hint.
+        lbHint->setAccessibleDescription(
+            QStringLiteral("Подсказка к номиналу: стандартный ряд, чтение с другого конца"));
+        lbHint->show();
+    }
+    if (lbHint->text() == hint)
+        return;
+    lbHint->setText(hint);
+    lbHint->setToolTip(hint);
+}
+
+QString TVemto::HintFor(const QString& result) const
+{
+    if (result == kIncomplete)
+        return {};
+    const int s = Scheme();
+    return MarkingHint(s, udImg->Position(), (*ElemList)[s]->RingCount, Selections());
+}
