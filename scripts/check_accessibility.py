@@ -12,7 +12,7 @@ import pyatspi
 TITLE = "Цветовая маркировка компонентов"
 TITLE_ITEM = "Резистор - ГОСТ175-72 и Публикация 62 IEC"
 CAPTIONS = ["1-я цифра", "2-я цифра", "3-я цифра", "Множитель", "Допуск", "ТКС"]
-XK_DOWN, XK_TAB = 0xFF54, 0xFF09
+XK_DOWN, XK_TAB, XK_F2, XK_RETURN = 0xFF54, 0xFF09, 0xFFBF, 0xFF0D
 failures = []
 
 
@@ -135,9 +135,13 @@ def main():
               "the window is shown")
         frame = app[0]
         check(frame.name == TITLE, "the window is named " + TITLE)
-        # Keys go to the window under the pointer when no window manager runs.
+        # Keys go to the window under the pointer when no window manager runs, and the window
+        # is made active (so that its own keys, such as F2, work) by a click, here on the label
+        # of the package count, which takes no focus.
         x, y = frame.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(x + 300, y + 10, pyatspi.MOUSE_ABS)
+        pyatspi.Registry.generateMouseEvent(x + 60, y + 30, "b1c")
+        check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)),
+              "a click makes the window active")
 
         unnamed = [n.getRoleName() for n in nodes(frame)
                    if n.getRoleName() in ("combo box", "spin button", "check box", "label",
@@ -186,6 +190,26 @@ def main():
               "Tab passes the greyed row to the multiplier, where Down picks orange")
         check(wait_for(lambda: result_label(frame).name.startswith(" 10.0 кOm ±20%")),
               "the result reads 10 kOhm: %r" % result_label(frame).name)
+
+        # The value editor from the keyboard alone: F2, a value typed, Enter.
+        key(XK_F2)
+        wait_for(lambda: named(frame, "text", "Номинал для подбора цветов") is not None)
+        editor = named(frame, "text", "Номинал для подбора цветов")
+        check(editor is not None and editor.description != "",
+              "F2 opens the value editor, named and described")
+        check(wait_for(lambda: editor is not None
+                       and editor.getState().contains(pyatspi.STATE_FOCUSED)),
+              "the value editor has the keyboard focus")
+        pyatspi.Registry.generateKeyboardEvent(0, "2k2", pyatspi.KEY_STRING)
+        key(XK_RETURN)
+        check(wait_for(lambda: result_label(frame).name.startswith("  2.2 кOm ±20%")),
+              "Enter sets the colours of 2.2 kOhm: %r" % result_label(frame).name)
+        check(wait_for(lambda: label_starting(frame, CAPTIONS[1] + ":").name.endswith("\r2")),
+              "the second ring is red")
+        hint = [n for n in nodes(frame) if n.getRoleName() == "label"
+                and n.description.startswith("Подсказка")]
+        check(len(hint) == 1 and hint[0].name == "Ряд E3",
+              "the hint can be read: %r" % [(n.name, n.description) for n in hint])
     finally:
         proc.terminate()
         proc.wait(timeout=10)
