@@ -24,9 +24,9 @@
 // "-20..+50%"), a voltage ("16V", "16В", "20/25В"), a temperature coefficient ("50ppm",
 // "±50ppm/°C"), a group ("NPO") or a purpose ("Резистор-предохранитель", "ANTI-PULSE").
 // The program's own result text is understood too, with its lines apart or joined, and the copy
-// format "<result> — <colour names>" (the colour names are not read). A text with a line break
-// or a colour list is taken as a copied result: everything it could carry is read as said, so
-// that the marking found shows the same text again.
+// format "<result> — <colour names>" that ResultLine() writes (the colour names are not read). A
+// text with a line break or a colour list is taken as a copied result: everything it could carry is
+// read as said, so that the marking found shows the same text again.
 //
 // Which marking, when several give the value: the current package and ring count first; another
 // ring count of the package when the value or something asked needs it (a third digit, a
