@@ -137,29 +137,38 @@ public:
     }
 
     // Reads every candidate at every ring count: the exact ones first, the others only when no
-    // exact one shows everything asked as asked.
+    // exact one shows everything asked as asked. The current ring count comes first: such a
+    // marking there, on the current package, cannot be bettered.
     void Search()
     {
         TElement& scheme = *FInfo.Scheme;
-        std::vector<TCandidates> byCount;
-        byCount.reserve(FInfo.Counts.size());
-        for (const int count : FInfo.Counts) {
-            scheme.OnRings(FInfo.Index, static_cast<quint8>(count));
-            byCount.push_back(Candidates());
-            for (const TCandidate& c : byCount.back()) {
+        std::vector<int> order = FInfo.Counts;
+        const auto current = std::find(order.begin(), order.end(), FCurrentCount);
+        const bool currentShown = current != order.end() && CurrentPackageShows(FCurrentCount);
+        if (current != order.end())
+            std::rotate(order.begin(), current, current + 1);
+        const auto perfect = [&] {
+            return std::any_of(FChecked.begin(), FChecked.end(),
+                [](const TChecked& c) { return c.Class == TClass::Exact && !c.StrictMismatch; });
+        };
+        std::vector<TCandidates> byCount(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            scheme.OnRings(FInfo.Index, static_cast<quint8>(order[i]));
+            byCount[i] = Candidates();
+            for (const TCandidate& c : byCount[i]) {
                 if (c.Exact)
-                    Check(count, c);
+                    Check(order[i], c);
             }
+            if (i == 0 && currentShown && perfect())
+                return;
         }
-        const bool perfect = std::any_of(FChecked.begin(), FChecked.end(),
-            [](const TChecked& c) { return c.Class == TClass::Exact && !c.StrictMismatch; });
-        if (perfect)
+        if (perfect())
             return;
-        for (std::size_t i = 0; i < FInfo.Counts.size(); ++i) {
-            scheme.OnRings(FInfo.Index, static_cast<quint8>(FInfo.Counts[i]));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            scheme.OnRings(FInfo.Index, static_cast<quint8>(order[i]));
             for (const TCandidate& c : byCount[i]) {
                 if (!c.Exact)
-                    Check(FInfo.Counts[i], c);
+                    Check(order[i], c);
             }
         }
     }
@@ -378,6 +387,14 @@ private:
         if (at != options.end())
             std::rotate(options.begin(), at, at + 1);
         return options;
+    }
+
+    bool CurrentPackageShows(int count) const
+    {
+        if (FCurrentBody < 0 || FCurrentBody >= FInfo.Scheme->Bodys.Count())
+            return false;
+        const TBody& body = *FInfo.Scheme->Bodys[FCurrentBody];
+        return count >= body.MinRings && count <= body.Count();
     }
 
     // What the input asks of ring `r`, or null.
