@@ -25,7 +25,8 @@ using TEntryList = QVarLengthArray<int, 16>;
 constexpr long double kDistanceStep = 1e-12L;
 // Relative slack for comparing values computed in binary.
 constexpr long double kSlack = 1e-12L;
-// Non-exact candidates kept per ring count: the nearest ones on each side, and a spare.
+// Non-exact candidates kept per ring count, the nearest first: the two on either side of the
+// asked value and one more.
 constexpr std::size_t kNearCandidates = 3;
 // Combinations of colours tried for the rings the input names, per candidate.
 constexpr int kMaxExtraCombinations = 256;
@@ -107,13 +108,8 @@ bool SpreadDigits(const TSchemeInfo& info, const TRingList& rings, quint64 n, TC
 quint64 DigitBound(const TSchemeInfo& info, const TRingList& rings, bool largest)
 {
     quint64 n = 0;
-    for (const int r : rings) {
-        const std::vector<int>& digits = info.Rings[std::size_t(r)].Digits;
-        int bound = largest ? 0 : 9;
-        for (std::size_t e = 1; e < digits.size(); ++e)
-            bound = largest ? std::max(bound, digits[e]) : std::min(bound, digits[e]);
-        n = n * 10 + quint64(bound);
-    }
+    for (const int r : rings)
+        n = n * 10 + quint64(info.Rings[std::size_t(r)].DigitBound(largest));
     return n;
 }
 
