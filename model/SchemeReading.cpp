@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -23,6 +24,14 @@ TSchemeStateGuard::~TSchemeStateGuard()
     FScheme.RingCount = FRingCount;
     for (int r = 0; r < std::min(FScheme.Rings.Count(), kRingRows); ++r)
         FScheme.Rings[r]->Visible = FVisible[std::size_t(r)];
+}
+
+int TRingInfo::DigitBound(bool largest) const
+{
+    int bound = largest ? 0 : std::numeric_limits<int>::max();
+    for (std::size_t e = 1; e < Digits.size(); ++e)
+        bound = largest ? std::max(bound, Digits[e]) : std::min(bound, Digits[e]);
+    return bound;
 }
 
 int TSchemeInfo::EntryOfKind(int ring, quint8 kind) const
@@ -96,15 +105,6 @@ void AddPhrases(TSchemeInfo& info, int r, const TColList& ring)
     }
 }
 
-// The smallest or largest entry number of a digit ring.
-int DigitBound(const TRingInfo& ring, bool largest)
-{
-    int bound = largest ? -1 : 1000;
-    for (std::size_t e = 1; e < ring.Digits.size(); ++e)
-        bound = largest ? std::max(bound, ring.Digits[e]) : std::min(bound, ring.Digits[e]);
-    return bound;
-}
-
 long double MultiplierBound(const TRingInfo& ring, bool largest)
 {
     long double bound = largest ? 0 : -1;
@@ -129,8 +129,8 @@ void FindRange(TSchemeInfo& info)
                 continue;
             if (ring.Role == TRingRole::Digit || ring.Role == TRingRole::Digits) {
                 const bool both = ring.Role == TRingRole::Digits;
-                low = (both ? 0 : low * 10) + DigitBound(ring, false);
-                high = (both ? 0 : high * 10) + DigitBound(ring, true);
+                low = (both ? 0 : low * 10) + ring.DigitBound(false);
+                high = (both ? 0 : high * 10) + ring.DigitBound(true);
             } else if (ring.Role == TRingRole::Multiplier) {
                 multLow = MultiplierBound(ring, false);
                 multHigh = MultiplierBound(ring, true);

@@ -45,6 +45,9 @@ struct TRingInfo
     std::vector<std::optional<TExtra>> Extras;
     // Palette colour of each entry.
     std::vector<quint8> Kinds;
+
+    // The smallest or largest number of a Digit or Digits ring.
+    int DigitBound(bool largest) const;
 };
 
 // A combination of bands that names a value (film capacitors): its three entries and value.

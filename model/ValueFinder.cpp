@@ -25,7 +25,8 @@ using TEntryList = QVarLengthArray<int, 16>;
 constexpr long double kDistanceStep = 1e-12L;
 // Relative slack for comparing values computed in binary.
 constexpr long double kSlack = 1e-12L;
-// Non-exact candidates kept per ring count: the nearest ones on each side, and a spare.
+// Non-exact candidates kept per ring count, the nearest first: the two on either side of the
+// asked value and one more.
 constexpr std::size_t kNearCandidates = 3;
 // Combinations of colours tried for the rings the input names, per candidate.
 constexpr int kMaxExtraCombinations = 256;
@@ -107,13 +108,8 @@ bool SpreadDigits(const TSchemeInfo& info, const TRingList& rings, quint64 n, TC
 quint64 DigitBound(const TSchemeInfo& info, const TRingList& rings, bool largest)
 {
     quint64 n = 0;
-    for (const int r : rings) {
-        const std::vector<int>& digits = info.Rings[std::size_t(r)].Digits;
-        int bound = largest ? 0 : 9;
-        for (std::size_t e = 1; e < digits.size(); ++e)
-            bound = largest ? std::max(bound, digits[e]) : std::min(bound, digits[e]);
-        n = n * 10 + quint64(bound);
-    }
+    for (const int r : rings)
+        n = n * 10 + quint64(info.Rings[std::size_t(r)].DigitBound(largest));
     return n;
 }
 
@@ -137,29 +133,38 @@ public:
     }
 
     // Reads every candidate at every ring count: the exact ones first, the others only when no
-    // exact one shows everything asked as asked.
+    // exact one shows everything asked as asked. The current ring count comes first: such a
+    // marking there, on the current package, cannot be bettered.
     void Search()
     {
         TElement& scheme = *FInfo.Scheme;
-        std::vector<TCandidates> byCount;
-        byCount.reserve(FInfo.Counts.size());
-        for (const int count : FInfo.Counts) {
-            scheme.OnRings(FInfo.Index, static_cast<quint8>(count));
-            byCount.push_back(Candidates());
-            for (const TCandidate& c : byCount.back()) {
+        std::vector<int> order = FInfo.Counts;
+        const auto current = std::find(order.begin(), order.end(), FCurrentCount);
+        const bool currentShown = current != order.end() && CurrentPackageShows(FCurrentCount);
+        if (current != order.end())
+            std::rotate(order.begin(), current, current + 1);
+        const auto perfect = [&] {
+            return std::any_of(FChecked.begin(), FChecked.end(),
+                [](const TChecked& c) { return c.Class == TClass::Exact && !c.StrictMismatch; });
+        };
+        std::vector<TCandidates> byCount(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            scheme.OnRings(FInfo.Index, static_cast<quint8>(order[i]));
+            byCount[i] = Candidates();
+            for (const TCandidate& c : byCount[i]) {
                 if (c.Exact)
-                    Check(count, c);
+                    Check(order[i], c);
             }
+            if (i == 0 && currentShown && perfect())
+                return;
         }
-        const bool perfect = std::any_of(FChecked.begin(), FChecked.end(),
-            [](const TChecked& c) { return c.Class == TClass::Exact && !c.StrictMismatch; });
-        if (perfect)
+        if (perfect())
             return;
-        for (std::size_t i = 0; i < FInfo.Counts.size(); ++i) {
-            scheme.OnRings(FInfo.Index, static_cast<quint8>(FInfo.Counts[i]));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            scheme.OnRings(FInfo.Index, static_cast<quint8>(order[i]));
             for (const TCandidate& c : byCount[i]) {
                 if (!c.Exact)
-                    Check(FInfo.Counts[i], c);
+                    Check(order[i], c);
             }
         }
     }
@@ -380,6 +385,14 @@ private:
         return options;
     }
 
+    bool CurrentPackageShows(int count) const
+    {
+        if (FCurrentBody < 0 || FCurrentBody >= FInfo.Scheme->Bodys.Count())
+            return false;
+        const TBody& body = *FInfo.Scheme->Bodys[FCurrentBody];
+        return count >= body.MinRings && count <= body.Count();
+    }
+
     // What the input asks of ring `r`, or null.
     const TExtra* AskedFor(int r) const
     {
@@ -515,6 +528,20 @@ QString UnitText(QStringView text)
 }
 
 } // namespace
+
+QString ResultLine(QStringView text, const QStringList& colours)
+{
+    QStringList lines;
+    for (const QStringView line : text.split(u'\n')) {
+        const QString plain = line.toString().simplified();
+        if (!plain.isEmpty())
+            lines << plain;
+    }
+    QString out = lines.join(u' ');
+    if (!colours.isEmpty())
+        out += QStringLiteral(" — ") + colours.join(QStringLiteral(", "));
+    return out;
+}
 
 TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current)
 {

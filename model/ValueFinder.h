@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 
@@ -23,9 +24,9 @@
 // "-20..+50%"), a voltage ("16V", "16В", "20/25В"), a temperature coefficient ("50ppm",
 // "±50ppm/°C"), a group ("NPO") or a purpose ("Резистор-предохранитель", "ANTI-PULSE").
 // The program's own result text is understood too, with its lines apart or joined, and the copy
-// format "<result> — <colour names>" (the colour names are not read). A text with a line break
-// or a colour list is taken as a copied result: everything it could carry is read as said, so
-// that the marking found shows the same text again.
+// format "<result> — <colour names>" that ResultLine() writes (the colour names are not read). A
+// text with a line break or a colour list is taken as a copied result: everything it could carry is
+// read as said, so that the marking found shows the same text again.
 //
 // Which marking, when several give the value: the current package and ring count first; another
 // ring count of the package when the value or something asked needs it (a third digit, a
@@ -67,6 +68,12 @@ struct TFoundMarking
     // Empty for Exact; the note for Nearest; the reason for None. Russian, one line.
     QString Message;
 };
+
+// The result in one line for copying: the decoder's lines, each without its padding, joined by a
+// blank, then " — " and the names of the colours (those of the rings that take part, in ring
+// order), comma-separated: "4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый".
+// FindMarking reads it back as the marking's result.
+QString ResultLine(QStringView text, const QStringList& colours);
 
 // Looks for the marking of scheme `scheme` (its catalogue index) that `input` asks for, starting
 // from `current`, the marking the window shows. `current` is only read; entries that do not fit

@@ -346,9 +346,13 @@ bool ReadValue(TScanner& s, TParsedText& out)
     if (!letterPoint) {
         if (const TPrefix* p = PrefixAt(s, s.Pos)) {
             const qsizetype length = p->Text.size();
+            // "4.7 к Ом": a blank may part the prefix from its unit.
+            qsizetype unitAt = s.Pos + length;
+            while (s.At(unitAt) == u' ')
+                ++unitAt;
             qsizetype unitLength = 0;
-            if (const TUnit* u = UnitAt(s, s.Pos + length, unitLength)) {
-                bestLength = length + unitLength;
+            if (const TUnit* u = UnitAt(s, unitAt, unitLength)) {
+                bestLength = unitAt - s.Pos + unitLength;
                 bestScale = p->Scale;
                 bestUnit = u;
             } else if (s.WordEndsAt(s.Pos + length)) {
@@ -677,9 +681,10 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
         firsts.append(p.Text.isEmpty() ? char16_t(0) : FoldForPhrase(p.Text.front()));
 
     for (;;) {
+        // What parts the items; a point only where no number follows ("4.7 кОм.").
         while (!s.AtEnd()
             && (s.Peek() == u' ' || s.Peek() == u',' || s.Peek() == u';' || s.Peek() == u'/'
-                || s.Peek() == u'|'))
+                || s.Peek() == u'|' || (s.Peek() == u'.' && !IsDigit(s.Peek(1)))))
             ++s.Pos;
         if (s.AtEnd())
             break;

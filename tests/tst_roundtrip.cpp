@@ -196,6 +196,65 @@ private slots:
         QVERIFY2(failures == 0,
             qPrintable(QStringLiteral("%1 texts did not come back as themselves").arg(failures)));
     }
+
+    // The one-line copy of a result, with its colour names, read back the same way; a sample of
+    // every scheme's markings (every 101st, a stride prime to every ring's number of colours).
+    void copyLine_data()
+    {
+        QTest::addColumn<int>("scheme");
+        for (int s = 0; s < ElemList->Count(); ++s)
+            QTest::newRow((*ElemList)[s]->Name.toUtf8().constData()) << s;
+    }
+
+    void copyLine()
+    {
+        QFETCH(int, scheme);
+        TElement& element = *(*ElemList)[scheme];
+        const int rings = element.Rings.Count();
+        qint64 n = 0, typed = 0;
+        for (int count = element.MinRings(); count <= element.MaxRings(); ++count) {
+            element.OnRings(scheme, quint8(count));
+            std::vector<int> taking;
+            for (int r = 0; r < rings; ++r) {
+                if (element.Rings[r]->Visible)
+                    taking.push_back(r);
+            }
+            std::array<int, kRows> sel {};
+            for (const int r : taking)
+                sel[std::size_t(r)] = 1;
+            for (;;) {
+                if (n++ % 101 == 0) {
+                    element.OnRings(scheme, quint8(count));
+                    QString text;
+                    element.OnValue(scheme, sel, text);
+                    QStringList colours;
+                    for (const int r : taking)
+                        colours << (*element.Rings[r])[sel[std::size_t(r)]]->ColName;
+                    const QString line = ResultLine(text, colours);
+                    const TFoundMarking found = FindMarking(scheme, line, TMarking {});
+                    if (text != QStringLiteral("Недопустимая комбинация")) {
+                        ++typed;
+                        QString again;
+                        element.OnRings(scheme, quint8(found.Marking.RingCount));
+                        element.OnValue(scheme, found.Marking.Sel, again);
+                        QVERIFY2(found.Status != TFoundMarking::TStatus::None && again == text,
+                            qPrintable(QStringLiteral("\"%1\" reads \"%2\" (%3)")
+                                           .arg(line, Visible(again), found.Message)));
+                    }
+                }
+                std::size_t i = 0;
+                for (; i < taking.size(); ++i) {
+                    const int r = taking[i];
+                    if (++sel[std::size_t(r)] < element.Rings[r]->Count())
+                        break;
+                    sel[std::size_t(r)] = 1;
+                }
+                if (i == taking.size())
+                    break;
+            }
+        }
+        QVERIFY(typed > 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRoundTrip)

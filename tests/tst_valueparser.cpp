@@ -58,6 +58,14 @@ QString Describe(const TExtra& e)
     return {};
 }
 
+// A row of text columns, named by its first argument.
+void Row(const char* name, std::initializer_list<QString> cells)
+{
+    QTestData& row = QTest::newRow(name);
+    for (const QString& cell : cells)
+        row << cell;
+}
+
 QString Extras(const TParsedText& parsed)
 {
     QStringList out;
@@ -78,123 +86,47 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("value"); // in ohms, farads or henries
         QTest::addColumn<QString>("kind");
-        QTest::newRow("4k7") << "4k7"
-                             << "4700"
-                             << "-";
-        QTest::newRow("4,7к") << "4,7к"
-                              << "4700"
-                              << "-";
-        QTest::newRow("4.7 kOhm") << "4.7 kOhm"
-                                  << "4700"
-                                  << "R";
-        QTest::newRow("4.7 кОм") << "4.7 кОм"
-                                 << "4700"
-                                 << "R";
-        QTest::newRow("4700") << "4700"
-                              << "4700"
-                              << "-";
-        QTest::newRow("470R") << "470R"
-                              << "470"
-                              << "R";
-        QTest::newRow("R47") << "R47"
-                             << "0.47"
-                             << "R";
-        QTest::newRow("0R22") << "0R22"
-                              << "0.22"
-                              << "R";
-        QTest::newRow("4Е7, Cyrillic E") << "4Е7"
-                                         << "4.7"
-                                         << "R";
-        QTest::newRow("2M2") << "2M2"
-                             << "2200000"
-                             << "-";
-        QTest::newRow("2,2 МОм") << "2,2 МОм"
-                                 << "2200000"
-                                 << "R";
-        QTest::newRow("4.7 MΩ") << "4.7 MΩ"
-                                << "4700000"
-                                << "R";
-        QTest::newRow("1G") << "1G"
-                            << "1000000000"
-                            << "-";
-        QTest::newRow("2.2 mOhm is milli") << "2.2 mOhm"
-                                           << "0.0022"
-                                           << "R";
-        QTest::newRow("100n") << "100n"
-                              << "0.0000001"
-                              << "-";
-        QTest::newRow("100 нФ") << "100 нФ"
-                                << "0.0000001"
-                                << "C";
-        QTest::newRow("33 nF") << "33 nF"
-                               << "0.000000033"
-                               << "C";
-        QTest::newRow("0.1u") << "0.1u"
-                              << "0.0000001"
-                              << "-";
-        QTest::newRow("0,1 мкФ") << "0,1 мкФ"
-                                 << "0.0000001"
-                                 << "C";
-        QTest::newRow("4p7") << "4p7"
-                             << "0.0000000000047"
-                             << "-";
-        QTest::newRow("4.7 пФ") << "4.7 пФ"
-                                << "0.0000000000047"
-                                << "C";
-        QTest::newRow("2.2 мкФ") << "2.2 мкФ"
-                                 << "0.0000022"
-                                 << "C";
-        QTest::newRow("10u") << "10u"
-                             << "0.00001"
-                             << "-";
-        QTest::newRow("10 мкГн") << "10 мкГн"
-                                 << "0.00001"
-                                 << "L";
-        QTest::newRow("4.7mH") << "4.7mH"
-                               << "0.0047"
-                               << "L";
-        QTest::newRow("3 Гн") << "3 Гн"
-                              << "3"
-                              << "L";
-        QTest::newRow("4 700 Ом, grouped") << "4 700 Ом"
-                                           << "4700"
-                                           << "R";
-        QTest::newRow(".5k") << ".5k"
-                             << "500"
-                             << "-";
-        QTest::newRow("+4k7") << "+4k7"
-                              << "4700"
-                              << "-";
-        QTest::newRow("1e3") << "1e3"
-                             << "1000"
-                             << "-";
-        QTest::newRow("2.5E-2") << "2.5E-2"
-                                << "0.025"
-                                << "-";
-        QTest::newRow("tab and no-break space") << "\t4,7\u00a0кОм"
-                                                << "4700"
-                                                << "R";
-        QTest::newRow("zero-width space ignored") << "4\u200bk7"
-                                                  << "4700"
-                                                  << "-";
-        QTest::newRow("result, two lines") << "220.0 Om ±1%\n\r±100ppm/°C"
-                                           << "220"
-                                           << "R";
-        QTest::newRow("film result") << "0.47мкФ  250В  ±20%"
-                                     << "0.00000047"
-                                     << "C";
-        QTest::newRow("inductor result") << " 99.00 мГн ±20%"
-                                         << "0.099"
-                                         << "L";
-        QTest::newRow("capacitor result") << "9900.00 мкФ\n\r6.3В"
-                                          << "0.0099"
-                                          << "C";
-        QTest::newRow("47 and a coefficient") << "47 100ppm"
-                                              << "47"
-                                              << "-";
-        QTest::newRow("4 700 and a tolerance") << "4 700 5%"
-                                               << "4700"
-                                               << "-";
+        Row("4k7", {"4k7", "4700", "-"});
+        Row("4,7к", {"4,7к", "4700", "-"});
+        Row("4.7 kOhm", {"4.7 kOhm", "4700", "R"});
+        Row("4.7 кОм", {"4.7 кОм", "4700", "R"});
+        Row("4700", {"4700", "4700", "-"});
+        Row("470R", {"470R", "470", "R"});
+        Row("R47", {"R47", "0.47", "R"});
+        Row("0R22", {"0R22", "0.22", "R"});
+        Row("4Е7, Cyrillic E", {"4Е7", "4.7", "R"});
+        Row("2M2", {"2M2", "2200000", "-"});
+        Row("2,2 МОм", {"2,2 МОм", "2200000", "R"});
+        Row("4.7 MΩ", {"4.7 MΩ", "4700000", "R"});
+        Row("1G", {"1G", "1000000000", "-"});
+        Row("2.2 mOhm is milli", {"2.2 mOhm", "0.0022", "R"});
+        Row("100n", {"100n", "0.0000001", "-"});
+        Row("100 нФ", {"100 нФ", "0.0000001", "C"});
+        Row("33 nF", {"33 nF", "0.000000033", "C"});
+        Row("0.1u", {"0.1u", "0.0000001", "-"});
+        Row("0,1 мкФ", {"0,1 мкФ", "0.0000001", "C"});
+        Row("4p7", {"4p7", "0.0000000000047", "-"});
+        Row("4.7 пФ", {"4.7 пФ", "0.0000000000047", "C"});
+        Row("2.2 мкФ", {"2.2 мкФ", "0.0000022", "C"});
+        Row("10u", {"10u", "0.00001", "-"});
+        Row("10 мкГн", {"10 мкГн", "0.00001", "L"});
+        Row("4.7mH", {"4.7mH", "0.0047", "L"});
+        Row("3 Гн", {"3 Гн", "3", "L"});
+        Row("4 700 Ом, grouped", {"4 700 Ом", "4700", "R"});
+        Row("prefix and unit apart", {"4.7 к Ом", "4700", "R"});
+        Row("a full stop after it", {"4.7 кОм.", "4700", "R"});
+        Row(".5k", {".5k", "500", "-"});
+        Row("+4k7", {"+4k7", "4700", "-"});
+        Row("1e3", {"1e3", "1000", "-"});
+        Row("2.5E-2", {"2.5E-2", "0.025", "-"});
+        Row("tab and no-break space", {"\t4,7\u00a0кОм", "4700", "R"});
+        Row("zero-width space ignored", {"4\u200bk7", "4700", "-"});
+        Row("result, two lines", {"220.0 Om ±1%\n\r±100ppm/°C", "220", "R"});
+        Row("film result", {"0.47мкФ 250В ±20%", "0.00000047", "C"});
+        Row("inductor result", {" 99.00 мГн ±20%", "0.099", "L"});
+        Row("capacitor result", {"9900.00 мкФ\n\r6.3В", "0.0099", "C"});
+        Row("47 and a coefficient", {"47 100ppm", "47", "-"});
+        Row("4 700 and a tolerance", {"4 700 5%", "4700", "-"});
     }
 
     void value()
@@ -213,69 +145,39 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("extras");
-        QTest::newRow("5%") << "4k7 5%"
-                            << "tol ±5";
-        QTest::newRow("±1 %") << "4k7 ±1 %"
-                              << "tol ±1";
-        QTest::newRow("+/-2%") << "4k7 +/-2%"
-                               << "tol ±2";
-        QTest::newRow("±0,25%") << "4,7к ±0,25%"
-                                << "tol ±0.25";
-        QTest::newRow("16V") << "4k7 16V"
-                             << "volt 16";
-        QTest::newRow("16В") << "4k7 16В"
-                             << "volt 16";
-        QTest::newRow("6,3 В") << "10u 6,3 В"
-                               << "volt 6.3";
-        QTest::newRow("20/25В") << "22p 20/25В"
-                                << "volt 20/25";
-        QTest::newRow("50ppm") << "4k7 50ppm"
-                               << "tcr 50";
-        QTest::newRow("±50ppm/°C") << "4k7 ±50ppm/°C"
-                                   << "tcr 50";
-        QTest::newRow("15 ppm/K") << "4k7 15 ppm/K"
-                                  << "tcr 15";
-        QTest::newRow("0.25пФ") << "4p7 0.25пФ"
-                                << "tol ±0.25 pF";
-        QTest::newRow("±0.1 pF") << "4p7 ±0.1 pF"
-                                 << "tol ±0.1 pF";
-        QTest::newRow("-20..+50%") << "1n -20..+50%"
-                                   << "tol -20+50";
-        QTest::newRow("+80/-20%") << "1n +80/-20%"
-                                  << "tol -20+80";
-        QTest::newRow("-20% +80%") << "1n -20% +80%"
-                                   << "tol -20+80";
-        QTest::newRow("NPO") << "1n NPO"
-                             << "ring 5:2";
-        QTest::newRow("NP0 with a zero") << "1n NP0"
-                                         << "ring 5:2";
-        QTest::newRow("npo") << "1n npo"
-                             << "ring 5:2";
-        QTest::newRow("part of Y5S/N33") << "1n N33"
-                                         << "ring 5:3";
-        QTest::newRow("Y5S/N33") << "1n Y5S/N33"
-                                 << "ring 5:3";
-        QTest::newRow("purpose") << "1k Резистор-предохранитель"
-                                 << "ring 4:3";
-        QTest::newRow("purpose word") << "1k ПРЕДОХРАНИТЕЛЬ"
-                                      << "ring 4:3";
-        QTest::newRow("group with its label") << "   10.0 нФ ±10%\n\rГруппа ТКЕ:  NPO"
-                                              << "tol ±10; ring 5:2";
-        QTest::newRow("tolerance with its label") << "  22.00 нФ  10В\n\rДопуск:  0.25пФ"
-                                                  << "volt 10; tol ±0.25 pF";
-        QTest::newRow("in any order") << "4k7 16V 50ppm 5%"
-                                      << "volt 16; tcr 50; tol ±5";
-        QTest::newRow("commas and semicolons") << "4k7, 5%; 16V"
-                                               << "tol ±5; volt 16";
-        QTest::newRow("joined to the unit") << "4.7кОм±5%"
-                                            << "tol ±5";
-        QTest::newRow("47 and a coefficient") << "47 100ppm"
-                                              << "tcr 100";
-        QTest::newRow("colour names left out")
-            << "  4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый"
-            << "tol ±5";
-        QTest::newRow("none") << "4k7"
-                              << "";
+        Row("5%", {"4k7 5%", "tol ±5"});
+        Row("±1 %", {"4k7 ±1 %", "tol ±1"});
+        Row("+/-2%", {"4k7 +/-2%", "tol ±2"});
+        Row("±0,25%", {"4,7к ±0,25%", "tol ±0.25"});
+        Row("16V", {"4k7 16V", "volt 16"});
+        Row("16В", {"4k7 16В", "volt 16"});
+        Row("6,3 В", {"10u 6,3 В", "volt 6.3"});
+        Row("20/25В", {"22p 20/25В", "volt 20/25"});
+        Row("50ppm", {"4k7 50ppm", "tcr 50"});
+        Row("±50ppm/°C", {"4k7 ±50ppm/°C", "tcr 50"});
+        Row("15 ppm/K", {"4k7 15 ppm/K", "tcr 15"});
+        Row("0.25пФ", {"4p7 0.25пФ", "tol ±0.25 pF"});
+        Row("±0.1 pF", {"4p7 ±0.1 pF", "tol ±0.1 pF"});
+        Row("-20..+50%", {"1n -20..+50%", "tol -20+50"});
+        Row("+80/-20%", {"1n +80/-20%", "tol -20+80"});
+        Row("-20% +80%", {"1n -20% +80%", "tol -20+80"});
+        Row("NPO", {"1n NPO", "ring 5:2"});
+        Row("NP0 with a zero", {"1n NP0", "ring 5:2"});
+        Row("npo", {"1n npo", "ring 5:2"});
+        Row("part of Y5S/N33", {"1n N33", "ring 5:3"});
+        Row("Y5S/N33", {"1n Y5S/N33", "ring 5:3"});
+        Row("purpose", {"1k Резистор-предохранитель", "ring 4:3"});
+        Row("purpose word", {"1k ПРЕДОХРАНИТЕЛЬ", "ring 4:3"});
+        Row("group with its label", {" 10.0 нФ ±10%\n\rГруппа ТКЕ: NPO", "tol ±10; ring 5:2"});
+        Row("tolerance with its label",
+            {" 22.00 нФ 10В\n\rДопуск: 0.25пФ", "volt 10; tol ±0.25 pF"});
+        Row("in any order", {"4k7 16V 50ppm 5%", "volt 16; tcr 50; tol ±5"});
+        Row("commas and semicolons", {"4k7, 5%; 16V", "tol ±5; volt 16"});
+        Row("joined to the unit", {"4.7кОм±5%", "tol ±5"});
+        Row("47 and a coefficient", {"47 100ppm", "tcr 100"});
+        Row("colour names left out",
+            {" 4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый", "tol ±5"});
+        Row("none", {"4k7", ""});
     }
 
     void extras()
@@ -323,33 +225,26 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("error");
         const QString noValue = QStringLiteral("Не понял значение");
-        QTest::newRow("empty") << ""
-                               << "Введите значение";
-        QTest::newRow("blanks") << " \t "
-                                << "Введите значение";
-        QTest::newRow("line breaks") << "\n\r"
-                                     << "Введите значение";
-        QTest::newRow("letters") << "abc" << noValue;
-        QTest::newRow("nan") << "nan" << noValue;
-        QTest::newRow("inf") << "inf" << noValue;
-        QTest::newRow("Infinity") << "Infinity" << noValue;
-        QTest::newRow("lone comma") << "," << noValue;
-        QTest::newRow("lone point") << "." << noValue;
-        QTest::newRow("unit alone") << "кОм" << noValue;
-        QTest::newRow("tolerance alone") << "±5%" << noValue;
-        QTest::newRow("value glued to letters") << "4.7xyz" << noValue;
-        QTest::newRow("ohm letter and farads") << "4R7 Ф" << noValue;
-        QTest::newRow("Arabic-Indic digits") << "٤٧" << noValue;
-        QTest::newRow("decoder's incomplete text") << "Не хватает данных" << noValue;
-        QTest::newRow("unknown word") << "4k7 xyz"
-                                      << "Не понял: «xyz»";
-        QTest::newRow("number without unit") << "4k7 5"
-                                             << "Не понял: «5»";
-        QTest::newRow("watts") << "4k7 16Вт"
-                               << "Не понял: «16Вт»";
-        QTest::newRow("signed coefficient-less") << "4k7 +5%"
-                                                 << "Не понял: «+5%»";
-        QTest::newRow("too long") << QString(300, u'1') << "Слишком длинная строка";
+        Row("empty", {"", "Введите значение"});
+        Row("blanks", {" \t ", "Введите значение"});
+        Row("line breaks", {"\n\r", "Введите значение"});
+        Row("letters", {"abc", noValue});
+        Row("nan", {"nan", noValue});
+        Row("inf", {"inf", noValue});
+        Row("Infinity", {"Infinity", noValue});
+        Row("lone comma", {",", noValue});
+        Row("lone point", {".", noValue});
+        Row("unit alone", {"кОм", noValue});
+        Row("tolerance alone", {"±5%", noValue});
+        Row("value glued to letters", {"4.7xyz", noValue});
+        Row("ohm letter and farads", {"4R7 Ф", noValue});
+        Row("Arabic-Indic digits", {"٤٧", noValue});
+        Row("decoder's incomplete text", {"Не хватает данных", noValue});
+        Row("unknown word", {"4k7 xyz", "Не понял: «xyz»"});
+        Row("number without unit", {"4k7 5", "Не понял: «5»"});
+        Row("watts", {"4k7 16Вт", "Не понял: «16Вт»"});
+        Row("signed coefficient-less", {"4k7 +5%", "Не понял: «+5%»"});
+        Row("too long", {QString(300, u'1'), "Слишком длинная строка"});
     }
 
     void notUnderstood()
@@ -363,32 +258,19 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("extra");
-        QTest::newRow("±5%") << "±5%"
-                             << "tol ±5";
-        QTest::newRow("±0,5%") << "±0,5%"
-                               << "tol ±0.5";
-        QTest::newRow("+80/-20%") << "+80/-20%"
-                                  << "tol -20+80";
-        QTest::newRow("-20..+80%") << "-20..+80%"
-                                   << "tol -20+80";
-        QTest::newRow("0.25пФ") << "0.25пФ"
-                                << "tol ±0.25 pF";
-        QTest::newRow("±2пФ") << "±2пФ"
-                              << "tol ±2 pF";
-        QTest::newRow("16В") << "16В"
-                             << "volt 16";
-        QTest::newRow("6,3В") << "6,3В"
-                              << "volt 6.3";
-        QTest::newRow("20/25В") << "20/25В"
-                                << "volt 20/25";
-        QTest::newRow("±100ppm/°C") << "±100ppm/°C"
-                                    << "tcr 100";
-        QTest::newRow("a number alone") << "5"
-                                        << "";
-        QTest::newRow("a group") << "Y5P"
-                                 << "";
-        QTest::newRow("two things") << "±5% 16В"
-                                    << "";
+        Row("±5%", {"±5%", "tol ±5"});
+        Row("±0,5%", {"±0,5%", "tol ±0.5"});
+        Row("+80/-20%", {"+80/-20%", "tol -20+80"});
+        Row("-20..+80%", {"-20..+80%", "tol -20+80"});
+        Row("0.25пФ", {"0.25пФ", "tol ±0.25 pF"});
+        Row("±2пФ", {"±2пФ", "tol ±2 pF"});
+        Row("16В", {"16В", "volt 16"});
+        Row("6,3В", {"6,3В", "volt 6.3"});
+        Row("20/25В", {"20/25В", "volt 20/25"});
+        Row("±100ppm/°C", {"±100ppm/°C", "tcr 100"});
+        Row("a number alone", {"5", ""});
+        Row("a group", {"Y5P", ""});
+        Row("two things", {"±5% 16В", ""});
     }
 
     void ringTexts()
