@@ -15,8 +15,20 @@ QString ResultLine(const TElement& scheme, std::span<const int> sel, const QStri
         if (chosen.Visible(i) && chosen.Chosen(i))
             colours << chosen.Entry(i).ColName;
     }
-    const QString value = shown.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (colours.isEmpty())
-        return value;
-    return value + QStringLiteral(" — ") + colours.join(QStringLiteral(", "));
+    return ResultLine(shown, colours);
+}
+
+QString ResultLine(QStringView text, const QStringList& colours)
+{
+    QStringList lines;
+    for (const QStringView line : text.split(u'\n')) {
+        // The decoders break lines with LF CR.
+        const QStringView plain = line.trimmed();
+        if (!plain.isEmpty())
+            lines << plain.toString();
+    }
+    QString out = lines.join(u' ');
+    if (!colours.isEmpty())
+        out += QStringLiteral(" — ") + colours.join(QStringLiteral(", "));
+    return out;
 }

@@ -529,20 +529,6 @@ QString UnitText(QStringView text)
 
 } // namespace
 
-QString ResultLine(QStringView text, const QStringList& colours)
-{
-    QStringList lines;
-    for (const QStringView line : text.split(u'\n')) {
-        const QString plain = line.toString().simplified();
-        if (!plain.isEmpty())
-            lines << plain;
-    }
-    QString out = lines.join(u' ');
-    if (!colours.isEmpty())
-        out += QStringLiteral(" — ") + colours.join(QStringLiteral(", "));
-    return out;
-}
-
 TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current)
 {
     TFoundMarking found;

@@ -69,12 +69,6 @@ struct TFoundMarking
     QString Message;
 };
 
-// The result in one line for copying: the decoder's lines, each without its padding, joined by a
-// blank, then " — " and the names of the colours (those of the rings that take part, in ring
-// order), comma-separated: "4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый".
-// FindMarking reads it back as the marking's result.
-QString ResultLine(QStringView text, const QStringList& colours);
-
 // Looks for the marking of scheme `scheme` (its catalogue index) that `input` asks for, starting
 // from `current`, the marking the window shows. `current` is only read; entries that do not fit
 // the scheme count as no colour.

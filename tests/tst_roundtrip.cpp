@@ -6,6 +6,7 @@
 // one found for the text before, or a scrambled one), so that it cannot simply keep what is on
 // screen. It must also leave the scheme's ring count and ring visibility as it found them.
 
+#include "ResultLine.h"
 #include "TestSupport.h"
 #include "ValueFinder.h"
 

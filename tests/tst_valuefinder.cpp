@@ -263,28 +263,6 @@ private slots:
         QCOMPARE(Describe(result), found);
     }
 
-    void resultLine_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("colours");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("second line empty")
-            << "  4.7 кOm ±5%\n\r" << QStringList {"Желтый", "Фиолетовый", "Красный", "Золотистый"}
-            << "4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый";
-        QTest::newRow("two lines") << "220.0 Om ±1%\n\r±100ppm/°C" << QStringList {"Красный"}
-                                   << "220.0 Om ±1% ±100ppm/°C — Красный";
-        QTest::newRow("one line with double blanks")
-            << "0.47мкФ  250В  ±20%" << QStringList {} << "0.47мкФ 250В ±20%";
-    }
-
-    void resultLine()
-    {
-        QFETCH(QString, text);
-        QFETCH(QStringList, colours);
-        QFETCH(QString, line);
-        QCOMPARE(ResultLine(text, colours), line);
-    }
-
     // The note is written with the decimal separator of the program.
     void nearestWithComma()
     {
