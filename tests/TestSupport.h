@@ -192,10 +192,12 @@ inline void CheckDecode(int index, const std::optional<int>& count = {})
 #include "UpDown.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QWheelEvent>
 #include <memory>
 
 // A test's main window, and its controls reached by their names as outside checks reach them.
@@ -289,6 +291,17 @@ inline bool PickName(QComboBox* combo, const QString& name)
 {
     const int item = combo->findText(name, Qt::MatchExactly);
     return item >= 0 && Pick(combo, item);
+}
+
+// The wheel turned by `delta` (120 a notch, up > 0) over the middle of a control, delivered as
+// the window system delivers it, so that Qt may also move the focus as it would.
+inline void Wheel(QWidget* control, int delta)
+{
+    const QPointF at = QRectF(control->rect()).center();
+    QWheelEvent turn(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(control, &turn);
 }
 
 // A press on the upper (up) or lower (down) half of an up-down.
