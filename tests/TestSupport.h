@@ -283,10 +283,12 @@ inline QRect Box(int x1, int x2, int y1, int y2)
 #include "UpDown.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QWheelEvent>
 #include <memory>
 
 // A test's main window, and its controls reached by their names as outside checks reach them.
@@ -380,6 +382,17 @@ inline bool PickName(QComboBox* combo, const QString& name)
 {
     const int item = combo->findText(name, Qt::MatchExactly);
     return item >= 0 && Pick(combo, item);
+}
+
+// The wheel turned by `delta` (120 a notch, up > 0) over the middle of a control, delivered as
+// the window system delivers it, so that Qt may also move the focus as it would.
+inline void Wheel(QWidget* control, int delta)
+{
+    const QPointF at = QRectF(control->rect()).center();
+    QWheelEvent turn(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(control, &turn);
 }
 
 // A press on the upper (up) or lower (down) half of an up-down.

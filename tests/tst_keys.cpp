@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
-#include <QWheelEvent>
 
 namespace {
 
@@ -43,16 +42,6 @@ class TestKeys : public QObject, TWindowUnderTest
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
-    // The wheel turned over the middle of a control, as the window system delivers it.
-    static void Wheel(QWidget* control, int delta)
-    {
-        const QPointF at = QRectF(control->rect()).center();
-        QWheelEvent turn(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&turn);
-        QApplication::instance()->notify(control, &turn);
     }
 
     // The tool tip a control shows when the pointer rests on it.

@@ -98,6 +98,19 @@ class TestSessions : public QObject, TWindowUnderTest
                 QTest::keyClick(Ud(r), up ? Qt::Key_Up : Qt::Key_Down);
                 return QStringLiteral("key ud%1 %2").arg(r).arg(up ? "up" : "down");
             }
+            if (kind < 70 && !theory && !rows.empty()) {
+                // Over a list or an up-down, with or without the focus.
+                const int r = rows[static_cast<std::size_t>(Random(static_cast<int>(rows.size())))];
+                QWidget* control = Random(2) == 1 ? static_cast<QWidget*>(Cb(r)) : Ud(r);
+                const bool focused = Random(2) == 1;
+                if (focused)
+                    control->setFocus();
+                const int delta = Random(2) == 1 ? 120 : -120;
+                Wheel(control, delta);
+                return QStringLiteral("wheel %1 over %2%3")
+                    .arg(delta)
+                    .arg(control->objectName(), focused ? " (focused)" : "");
+            }
             auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
             if (kind < 80 && udCount->isEnabled()) {
                 const bool up = Random(2) == 1;
@@ -110,12 +123,22 @@ class TestSessions : public QObject, TWindowUnderTest
                 Press(udImg, up);
                 return QStringLiteral("press udImg %1").arg(up ? "up" : "down");
             }
-            if (kind < 97 && kind >= 90) {
+            if (kind < 95 && kind >= 90) {
                 const int s = Random(ElemList->Count());
                 Pick(Get<QComboBox>(QStringLiteral("cbVar")), s);
                 return QStringLiteral("pick scheme %1").arg(s);
             }
+            if (kind < 97 && kind >= 95) {
+                const bool next = Random(2) == 1;
+                QTest::keyClick(QApplication::focusWidget(),
+                    next ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::ControlModifier);
+                return QStringLiteral("key Ctrl+%1").arg(next ? "PgDown" : "PgUp");
+            }
             if (kind >= 97) {
+                if (Random(3) == 0) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+                    return QStringLiteral("key F1");
+                }
                 QTest::mouseClick(Get<QCheckBox>(QStringLiteral("cbTheory")), Qt::LeftButton);
                 return QStringLiteral("click theory");
             }

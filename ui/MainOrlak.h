@@ -107,7 +107,7 @@ private:
     void udImgClick(QObject* Sender);
     void cbTheoryClick(QObject* Sender);
 
-    // The window's own controls, but the ring rows (always reached through RingCtl) and the
+    // The window's own controls, except the ring rows (always reached through RingCtl) and the
     // theory panel (made on demand).
     QComboBox* cbVar = nullptr;
     TUpDown* udCount = nullptr;
