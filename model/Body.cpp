@@ -1,6 +1,6 @@
 #include "Body.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -54,10 +54,11 @@ QImage ReadBitmap8(const QByteArray& bytes)
 
 void TBody::LoadPicture(const QString& name)
 {
-    QFile file(QStringLiteral(":/packages/%1.bmp").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(QStringLiteral(":/packages/%1.bmp").arg(name));
+    if (!resource.isValid())
         throw EResNotFound(name);
-    QImage picture = ReadBitmap8(file.readAll());
+    // The pictures are stored uncompressed, so this is the program's own copy, not a new one.
+    QImage picture = ReadBitmap8(resource.uncompressedData());
     if (picture.isNull())
         throw std::runtime_error(
             QStringLiteral("Picture %1 is not an 8-bit bitmap").arg(name).toStdString());
