@@ -1,4 +1,5 @@
 #include "Element.h"
+#include "GroupBoxFrame.h"
 #include "MainOrlak.h"
 #include "Value.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
         SetDecimalSeparator(SystemDecimalSeparator());
+        PreloadGroupBoxFrame();
         TVemto window;
         window.show();
         rc = QApplication::exec();
