@@ -1,11 +1,14 @@
 #include "GroupBoxFrame.h"
 
+#include "BuiltPixels.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 
 namespace {
@@ -30,12 +33,25 @@ template <typename T> QString CacheKeyHex(T value)
 
 // The key under which QPixmap::load (Qt 6.4) looks for a pixmap of the file before it reads the
 // file: its path, modification time, size and the kind of pixmap (0, a colour one).
-QString PixmapLoadKey(const QString& path)
+QString PixmapLoadKey(const QFileInfo& file)
 {
-    const QFileInfo info(path);
-    return QStringLiteral("qt_pixmap") + info.absoluteFilePath()
-        + CacheKeyHex<uint>(uint(info.lastModified().toSecsSinceEpoch()))
-        + CacheKeyHex<quint64>(quint64(info.size())) + CacheKeyHex<uint>(0);
+    return QStringLiteral("qt_pixmap") + file.absoluteFilePath()
+        + CacheKeyHex<uint>(uint(file.lastModified().toSecsSinceEpoch()))
+        + CacheKeyHex<quint64>(quint64(file.size())) + CacheKeyHex<uint>(0);
+}
+
+// The frame picture: decoded while the program was built if Qt still holds the same PNG,
+// else read now with the format named, which leaves the image format plugins alone.
+QImage FramePicture()
+{
+    const BuiltPixels& built = GroupBoxFramePixels()[0];
+    if (QResource(kFramePath).uncompressedData() == built.source) {
+        return QImage(reinterpret_cast<const uchar*>(built.pixels), built.width, built.height,
+            QImage::Format_ARGB32_Premultiplied);
+    }
+    QImageReader reader(kFramePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -44,13 +60,10 @@ void PreloadGroupBoxFrame()
 {
     // Fusion loads the picture by file name, and Qt's loader first asks every image format
     // plugin whether it reads PNG: that loads the gif, ico and jpeg plugins and libjpeg, which
-    // the program needs for nothing else. Read with the format named and detection off, the PNG
-    // goes to the built-in reader alone.
+    // the program needs for nothing else.
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return;
-    QImageReader reader(kFramePath, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage frame = reader.read();
+    const QImage frame = FramePicture();
     if (!frame.isNull())
-        QPixmapCache::insert(PixmapLoadKey(kFramePath), QPixmap::fromImage(frame));
+        QPixmapCache::insert(PixmapLoadKey(QFileInfo(kFramePath)), QPixmap::fromImage(frame));
 }

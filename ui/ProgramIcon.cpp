@@ -1,6 +1,6 @@
 #include "ProgramIcon.h"
 
-#include "IconPixels.h"
+#include "BuiltPixels.h"
 
 #include <QPixmap>
 
@@ -9,8 +9,8 @@ QIcon ProgramIcon()
     QIcon icon;
     // Title-bar sizes only: the larger ones are installed for the desktop's icon theme. Their
     // pixels are compiled in, so no PNG is decoded at start.
-    for (const IconPixels& size : ProgramIconPixels()) {
-        const QImage image(reinterpret_cast<const uchar*>(size.pixels), size.side, size.side,
+    for (const BuiltPixels& size : ProgramIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar*>(size.pixels), size.width, size.height,
             QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
