@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group box frame of Qt's Fusion style, drawn from the copy the program puts in place at
 // start: the same pixels as when Qt reads the picture itself, without the image format plugins
 // that Qt's own reading loads.

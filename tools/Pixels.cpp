@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes images as premultiplied ARGB pixels into a C++ source, so that the program draws them
 // without decoding a PNG at start (see ui/BuiltPixels.h).
 //   colormark_pixels OUT.cpp FUNCTION [--keep-source] IMAGE...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Puts the picture Qt's Fusion style draws group box frames from where the style looks for it
