@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "Element.h"
 #include "FirstFrame.h"
+#include "GroupBoxFrame.h"
 #include "MainOrlak.h"
 #include "Value.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
         SetDecimalSeparator(SystemDecimalSeparator());
+        PreloadGroupBoxFrame();
         Mark("application");
         TVemto window;
         if (window.width() != kWindowWidth || window.height() != kWindowHeight) {

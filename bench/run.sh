@@ -52,22 +52,24 @@ echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/c
 echo "load average (1, 5, 15 min): before $load_before, after $load_after"
 echo
 
-# Start-up: the window against the empty window, and the text baseline for reference.
+# Start-up: the window against the one-label window (the budget: 1.10 times its time, 1.15 times
+# its peak memory), and against the empty window for reference.
 start_rows() {
     awk -F'\t' -v where="$1" '
         $1 == "start" { ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; n = $3 }
         END {
-            t = ms["window"] / ms["empty"]; m = peak["window"] / peak["empty"]
+            t = ms["window"] / ms["text"]; m = peak["window"] / peak["text"]
             printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", where, \
-                "time to first frame, ms", ms["window"], ms["empty"], t, ms["text"], \
-                ms["window"] / ms["text"], (t <= 1.15 ? "met" : "MISSED")
+                "time to first frame, ms", ms["window"], ms["empty"], ms["window"] / ms["empty"], \
+                ms["text"], t, (t <= 1.10 ? "met" : "MISSED")
             printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
                 lo["window"], lo["empty"], "", lo["text"]
             printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
                 hi["window"], hi["empty"], "", hi["text"]
             printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
-                "peak memory at first frame, MiB", peak["window"] / 1024, peak["empty"] / 1024, m, \
-                peak["text"] / 1024, peak["window"] / peak["text"], (m <= 1.15 ? "met" : "MISSED")
+                "peak memory at first frame, MiB", peak["window"] / 1024, peak["empty"] / 1024, \
+                peak["window"] / peak["empty"], peak["text"] / 1024, m, \
+                (m <= 1.15 ? "met" : "MISSED")
             printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f\n", "", "peak memory whole run, MiB", \
                 whole["window"] / 1024, whole["empty"] / 1024, whole["window"] / whole["empty"], \
                 whole["text"] / 1024
@@ -92,7 +94,7 @@ mark_rows() {
         function cell(v) { return v == "" ? "-" : sprintf("%.1f", v) }'
 }
 
-echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  ratio  target <= 1.15x"
+echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  ratio  target 1.10x/1.15x"
 start_rows offscreen <<<"$offscreen"
 start_rows Xvfb <<<"$xvfb"
 echo

@@ -1,9 +1,10 @@
 #include "Body.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 EResNotFound::EResNotFound(const QString& name)
     : std::runtime_error(QStringLiteral("Resource %1 not found").arg(name).toStdString())
@@ -43,21 +44,42 @@ QImage ReadBitmap8(const QByteArray& bytes)
     }
     table.resize(256, qRgb(0, 0, 0)); // every byte value names a colour
 
-    QImage image(width, rows, QImage::Format_Indexed8);
-    image.setColorTable(table);
-    for (int y = 0; y < rows; ++y) {
-        const int stored = height > 0 ? rows - 1 - y : y;
-        std::memcpy(image.scanLine(y), data + pixelsAt + stride * stored, std::size_t(width));
+    const auto* pixels = reinterpret_cast<const uchar*>(data + pixelsAt);
+    QImage image;
+    if (height < 0) {
+        // Rows stored top down are laid out as a QImage lays out its own, so the image reads
+        // them where they are and keeps the bytes (for a compiled-in picture, only a pointer
+        // to it) for as long as it lives. Being read-only, the image copies them before any
+        // change.
+        auto keep = std::make_unique<QByteArray>(bytes);
+        image = QImage(
+            pixels, width, rows, stride, QImage::Format_Indexed8,
+            [](void* kept) {
+                const std::unique_ptr<QByteArray> owned(static_cast<QByteArray*>(kept));
+            },
+            keep.get());
+        if (image.isNull())
+            return {};
+        keep.release(); // the image's to free now
+    } else {
+        image = QImage(width, rows, QImage::Format_Indexed8);
+        if (image.isNull())
+            return {};
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(image.scanLine(y), pixels + stride * (rows - 1 - y), std::size_t(width));
     }
+    image.setColorTable(table);
     return image;
 }
 
 void TBody::LoadPicture(const QString& name)
 {
-    QFile file(QStringLiteral(":/packages/%1.bmp").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(QStringLiteral(":/packages/%1.bmp").arg(name));
+    if (!resource.isValid())
         throw EResNotFound(name);
-    QImage picture = ReadBitmap8(file.readAll());
+    // Stored uncompressed with their rows top down, the pictures are shown from where the
+    // program holds them: only the one on screen is ever read whole.
+    QImage picture = ReadBitmap8(resource.uncompressedData());
     if (picture.isNull())
         throw std::runtime_error(
             QStringLiteral("Picture %1 is not an 8-bit bitmap").arg(name).toStdString());

@@ -27,7 +27,8 @@ public:
 };
 
 // An uncompressed 8-bit Windows bitmap (the format the pictures are stored in) as an indexed
-// image with 256 colours; null for anything else.
+// image with 256 colours; null for anything else. Rows stored top down are read in place (the
+// image shares `bytes`); rows stored bottom up are copied.
 QImage ReadBitmap8(const QByteArray& bytes);
 
 // A package outline: its picture, the pixel that shows the bare body and one fill point per

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QTest>
+#include <QtEndian>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +24,21 @@ QImage FromRows(std::initializer_list<const char*> rows)
         ++y;
     }
     return image;
+}
+
+// A bitmap as Qt writes it (rows bottom up) rewritten with its rows top down, as the program
+// stores its pictures.
+QByteArray TopDown(const QByteArray& bottomUp, int width, int rows)
+{
+    QByteArray out = bottomUp;
+    const auto pixelsAt = qsizetype(qFromLittleEndian<quint32>(bottomUp.constData() + 10));
+    const qsizetype stride = (width + 3) & ~3;
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(out.data() + pixelsAt + stride * y,
+            bottomUp.constData() + pixelsAt + stride * (rows - 1 - y), std::size_t(stride));
+    }
+    qToLittleEndian<qint32>(-rows, out.data() + 22);
+    return out;
 }
 
 QStringList ToRows(const QImage& image)
@@ -168,10 +185,13 @@ private slots:
     {
         QTest::addColumn<int>("colours");
         QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("topDown");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("8-bit, rows padded") << 256 << 5 << true;
-        QTest::newRow("8-bit, no padding") << 256 << 8 << true;
-        QTest::newRow("4-bit is not read") << 16 << 5 << false;
+        QTest::newRow("8-bit, rows padded") << 256 << 5 << false << true;
+        QTest::newRow("8-bit, no padding") << 256 << 8 << false << true;
+        QTest::newRow("8-bit top down, rows padded") << 256 << 5 << true << true;
+        QTest::newRow("8-bit top down, no padding") << 256 << 8 << true << true;
+        QTest::newRow("4-bit is not read") << 16 << 5 << false << false;
     }
 
     // Against Qt's own writer: the same pixels, colours and size come back.
@@ -179,6 +199,7 @@ private slots:
     {
         QFETCH(int, colours);
         QFETCH(int, width);
+        QFETCH(bool, topDown);
         QFETCH(bool, readable);
         QImage image(width, 3, QImage::Format_Indexed8);
         QList<QRgb> table;
@@ -193,13 +214,26 @@ private slots:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(image.save(&buffer, "BMP"));
-        const QImage read = ReadBitmap8(bytes);
+        if (topDown)
+            bytes = TopDown(bytes, width, 3);
+        QVERIFY(ReadBitmap8(bytes.left(bytes.size() - 1)).isNull()); // cut short
+        QImage read = ReadBitmap8(bytes);
         QCOMPARE(!read.isNull(), readable);
         if (readable) {
             QCOMPARE(read, image);
             QCOMPARE(read.colorCount(), 256);
+            // Top down, the image reads the pixels where they are in the file's bytes, keeps
+            // those for as long as it lives and changes only a copy of its own.
+            const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData())
+                + qFromLittleEndian<quint32>(bytes.constData() + 10);
+            QCOMPARE(read.constBits() == pixels, topDown);
+            const QImage kept = ReadBitmap8(QByteArray(bytes.constData(), bytes.size()));
+            QCOMPARE(kept, image);
+            const QByteArray pristine(bytes.constData(), bytes.size());
+            read.setPixel(0, 0, 1);
+            QCOMPARE(read.pixelIndex(0, 0), 1);
+            QCOMPARE(bytes, pristine);
         }
-        QVERIFY(ReadBitmap8(bytes.left(bytes.size() - 1)).isNull()); // cut short
     }
 
     void missingPictureNamesItself()

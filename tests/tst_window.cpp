@@ -84,14 +84,19 @@ private slots:
         QCOMPARE(Vemto, window.get());
         QCOMPARE(window->windowTitle(), QStringLiteral("Цветовая маркировка компонентов"));
         QCOMPARE(window->pos(), QPoint(171, 112));
-        // Each title-bar size is drawn from its own image, not scaled from another.
+        // Each title-bar size shows its installed PNG pixel for pixel, not one scaled from
+        // another.
         const QIcon icon = window->windowIcon();
         QCOMPARE(icon.availableSizes(), (QList<QSize> {{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
         for (const QSize& size : icon.availableSizes()) {
-            const QImage image = icon.pixmap(size).toImage();
-            QCOMPARE(image.size(), size);
-            QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
-            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            const QImage shown
+                = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage png(
+                QStringLiteral(COLORMARK_SOURCE_DIR "/dist/icons/%1x%1/org.colormark.Colormark.png")
+                    .arg(size.width()));
+            QCOMPARE(png.size(), size);
+            QCOMPARE(shown, png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            QCOMPARE(shown.pixelColor(0, 0).alpha(), 0);
         }
         QCOMPARE(window->size(), QSize(608, 217));
         QCOMPARE(window->minimumSize(), window->maximumSize());

@@ -2,8 +2,8 @@
 
 #include "RingCol.h"
 
-#include <QBuffer>
 #include <QHash>
+#include <QtEndian>
 #include <cstring>
 #include <stdexcept>
 
@@ -61,14 +61,12 @@ QImage Canvas::ToIndexed() const
     }
     if (table.size() > 256)
         throw std::runtime_error("a package picture uses more than 256 colours");
-    // A full table keeps the file 8-bit: with 16 entries or fewer it would be written as 4-bit.
+    // A full table, so that every byte value names a colour (the file holds all 256).
     while (table.size() < 256)
         table.append(qRgb(0, 0, 0));
 
     QImage out(FImage.size(), QImage::Format_Indexed8);
     out.setColorTable(table);
-    // The bitmap writer stores each row's padding as it finds it in memory.
-    std::memset(out.bits(), 0, static_cast<std::size_t>(out.sizeInBytes()));
     for (int y = 0; y < FImage.height(); ++y) {
         for (int x = 0; x < FImage.width(); ++x)
             out.setPixel(x, y, static_cast<uint>(index.value(Pixel(x, y))));
@@ -78,10 +76,47 @@ QImage Canvas::ToIndexed() const
 
 QByteArray EncodeBmp(const QImage& indexed)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!indexed.save(&buffer, "BMP"))
-        throw std::runtime_error("cannot encode a bitmap");
+    // Written here rather than by Qt's writer, which stores the rows bottom up: stored top down,
+    // a picture compiled into the program is shown from where it lies, without a copy.
+    constexpr int kColours = 256;
+    if (indexed.format() != QImage::Format_Indexed8 || indexed.colorCount() != kColours)
+        throw std::runtime_error("a package picture must be 8-bit with 256 colours");
+    constexpr quint32 kFileHeader = 14;
+    constexpr quint32 kInfoHeader = 40;
+    constexpr quint32 kPixelsAt = kFileHeader + kInfoHeader + 4 * kColours;
+    const int width = indexed.width();
+    const int rows = indexed.height();
+    const quint32 stride = (quint32(width) + 3) & ~3u; // each row padded to four bytes
+    const quint32 pixelBytes = stride * quint32(rows);
+
+    QByteArray bytes(qsizetype(kPixelsAt + pixelBytes), '\0');
+    char* out = bytes.data();
+    const auto put16 = [out](int at, quint16 v) { qToLittleEndian(v, out + at); };
+    const auto put32 = [out](int at, quint32 v) { qToLittleEndian(v, out + at); };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, kPixelsAt + pixelBytes);
+    put32(10, kPixelsAt);
+    put32(14, kInfoHeader);
+    put32(18, quint32(width));
+    put32(22, quint32(-rows)); // a negative height: the rows run top down
+    put16(26, 1); // planes
+    put16(28, 8); // bits per pixel
+    put32(30, 0); // no compression
+    put32(34, pixelBytes);
+    put32(38, quint32(indexed.dotsPerMeterX()));
+    put32(42, quint32(indexed.dotsPerMeterY()));
+    put32(46, kColours);
+    put32(50, kColours);
+    for (int i = 0; i < kColours; ++i) {
+        const QRgb c = indexed.color(i);
+        char* entry = out + kFileHeader + kInfoHeader + 4 * i; // blue, green, red, unused
+        entry[0] = char(qBlue(c));
+        entry[1] = char(qGreen(c));
+        entry[2] = char(qRed(c));
+    }
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(
+            out + kPixelsAt + stride * quint32(y), indexed.constScanLine(y), std::size_t(width));
     return bytes;
 }

@@ -1,18 +1,18 @@
 #include "ProgramIcon.h"
 
-#include <QImageReader>
+#include "BuiltPixels.h"
+
 #include <QPixmap>
 
 QIcon ProgramIcon()
 {
     QIcon icon;
-    // Title-bar sizes only: the larger ones are installed for the desktop's icon theme.
-    for (const int size : {16, 32, 48, 64}) {
-        // Naming the format and turning detection off keeps Qt from loading every image
-        // format plugin (and libjpeg) to ask whether one of them reads PNG better.
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    // Title-bar sizes only: the larger ones are installed for the desktop's icon theme. Their
+    // pixels are compiled in, so no PNG is decoded at start.
+    for (const BuiltPixels& size : ProgramIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar*>(size.pixels), size.width, size.height,
+            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

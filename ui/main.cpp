@@ -1,5 +1,6 @@
 #include "Display.h"
 #include "Element.h"
+#include "GroupBoxFrame.h"
 #include "MainOrlak.h"
 #include "Value.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
         SetDecimalSeparator(SystemDecimalSeparator());
+        PreloadGroupBoxFrame();
         TVemto window;
         window.show();
         rc = QApplication::exec();
