@@ -256,10 +256,6 @@ private slots:
         const TState after = StateOf(scheme);
         QCOMPARE(after.RingCount, before.RingCount);
         QCOMPARE(after.Visible, before.Visible);
-        // Until the film decoder writes 0.022 for red, red, orange, 22 nF is only the nearest.
-        if (scheme == kFilm && input == u"22n"
-            && Decode(kFilm, -1, {2, 3, 1, 1, 1, 0}).startsWith(u"0.02мкФ"))
-            QEXPECT_FAIL("", "the film decoder still writes 0.02 for 22 nF", Abort);
         QCOMPARE(Describe(result), found);
     }
 

@@ -370,7 +370,9 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
     }
     w->setObjectName(QLatin1String(row.name));
     w->setGeometry(QRect(row.at, row.size));
-    if (row.fontPx != 0) {
+    // A control whose font is the window's inherits it rather than being given its own copy:
+    // a list given a font makes its open view at once, which costs the start-up.
+    if (row.fontPx != 0 && row.fontPx != kWindowFontPx) {
         QFont own(QStringLiteral("Times New Roman"));
         own.setPixelSize(row.fontPx);
         w->setFont(own);
