@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one user action in the real main window: the handler that the action's signal
 // runs, and with it the repaint it causes. Prints one tab-separated line per action:
 //   action  repetitions  median_handler_us  median_with_repaint_us  p90_with_repaint_us

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding throughput over every marking: each scheme, each ring count its packages allow and
 // each selection of the rings that take part at that count (the empty entry included, so
 // incomplete markings are swept too). As in the window, the ring-count handler runs once when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value lookups and hints, per scheme. Each scheme's first lookup is timed alone (it reads the
 // scheme from the catalogue, once), then every input of a mixed set many times over: copied
 // result texts of random markings (both lines), their first lines as typed, values that no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts programs that report their first frame (see FirstFrame.h) many times each, the
 // programs interleaved, and prints per program the median time from just before the process
 // was created to its first frame and to each of its marks, and its peak resident memory.

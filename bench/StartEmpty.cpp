@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: an empty window of the main window's size, started the same way.
 #include "Clock.h"
 #include "FirstFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second baseline: the empty window with one line of text in the main window's font, started
 // the same way. Between it and the empty window lies what any window that shows text pays:
 // the font configuration, the font files and the text shaping and drawing libraries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, up to the first frame of its main window.
 #include "Clock.h"
 #include "Element.h"

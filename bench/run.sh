@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in their own Release build and runs them all: start-up against an empty
 # window (offscreen and in a virtual X server), the cost of single user actions in the window
 # the decoding throughput over every marking, and value lookups and hints per scheme. Prints one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The marking model: palette, values, rings, package outlines, schemes and the catalogue; looking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bead capacitors valued in microfarads: two digits, a multiplier dot and, on four-colour
 // beads, the working voltage.
 #include "CapacitorTheory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capacitors marked in picofarads with three to six rings: two digits (three with six rings), a
 // multiplier, a tolerance and a temperature-coefficient group.
 #include "CapacitanceText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capacitors marked with four rings, the first of which alone carries both significant digits
 // (one colour per value of the E12 series from 10 to 82 pF): value, multiplier, tolerance and
 // rated voltage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Film capacitors marked with five bands: the first three together name the capacitance (one of
 // eighteen known combinations, 0.01 to 6.8 µF), then tolerance and rated voltage.
 #include "PictureNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inductors marked to IEC Publication 62: two digits of the value in microhenries, a multiplier
 // and, with four marks, the tolerance.
 #include "DigitRings.h"

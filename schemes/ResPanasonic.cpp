@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed resistors as PANASONIC marks them: four or five rings, the last one telling the kind of
 // resistor rather than a number.
 #include "DigitRings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed resistors as PHILIPS marks them: four, five or six rings.
 #include "DigitRings.h"
 #include "PictureNames.h"

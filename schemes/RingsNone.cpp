@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schemes.h"
 
 // The ring count of these schemes is fixed by their packages and every ring always takes part,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and checks it through the accessibility bus in a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the sanitizer build of the program in a virtual X server, closes its window as a user
 # does, and fails if LeakSanitizer finds memory the program lost.
 set -euo pipefail

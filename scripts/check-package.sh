@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it on this machine, checks the installed program, its
 # desktop entry and metadata, starts it in a virtual X server, and removes the package again.
 set -euo pipefail

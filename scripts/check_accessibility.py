@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the accessibility bus (AT-SPI), as a screen reader does,
 and uses it from the keyboard alone. Run inside an X server with a D-Bus session:
     xvfb-run -a dbus-run-session -- /usr/bin/python3 scripts/check_accessibility.py PROGRAM

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks the X window titled ARGV[1] to close, as a window manager's close button does
 (a WM_DELETE_WINDOW message), so the program ends through its normal shut-down."""
 import sys

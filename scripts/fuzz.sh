@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the value editor's way in (the value finder and the hint) for a bounded time: builds
 # tests/fuzz_finder.cpp with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in
 # its own build directory and runs it from the seeds in tests/fuzz-corpus. Fails when an input

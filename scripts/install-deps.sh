@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's archive whatever the build, the tests and the program need and this
 # machine lacks. Uses sudo only when not run as root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon from its SVG at the sizes the desktop asks for.
 set -euo pipefail
 cd "$(dirname "$0")/../dist/icons"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the program in a virtual X server, with a four-band resistor
 # (yellow, violet, red, gold) picked from the keyboard as a user would.
 #   scripts/screenshot.sh OUT.png [SCALE] [list|editor]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the value editor's way in: the finder and the hint on arbitrary input.
 // Built with -DCOLORMARK_FUZZ=ON by clang (scripts/fuzz.sh). An input is
 //   byte 0   the scheme (modulo the number of schemes)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard series of preferred values against the values IEC 60063 publishes, written out
 // here by hand: how many values each series has in a decade, single values that are in or not in
 // a series (the historic E24 values and the E192 exception among them), the smallest series of a

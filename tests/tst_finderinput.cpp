@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value editor is the program's one way in for free text. Whatever is typed or pasted, the
 // finder answers without crashing or hanging, changes no scheme's ring state, and a marking it
 // proposes is complete and reads as the text it reports. Texts that are no value are refused

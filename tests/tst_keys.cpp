@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window offers beyond its controls, driven as a user would: keys that work anywhere
 // in it, copying the result, the result box's menu, the wheel, and the tool tips. Each checks
 // which of the window's handlers ran.

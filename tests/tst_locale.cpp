@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator follows the user's locale all the way to the window: values, the
 // fixed-point format, the ring labels and the result.
 #include "MainOrlak.h"

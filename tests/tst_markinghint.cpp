@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second opinion on a reading: the series of the value, the series its tolerance calls for,
 // and the reading from the other end, worked out by hand from the colour tables. The reversed
 // cases are chosen so that the colours fit the rings they land in: 125 Ω ±1% on five bands

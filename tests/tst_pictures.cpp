@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every package picture of every scheme in the catalogue must suit painting by flood fill: each
 // fill point sits in a closed one-colour region bordered by the outline colour, apart from the
 // other regions and the body pixel, and painting any marking colour there changes exactly that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result as one line to copy: the value line as shown, then the colours that make it.
 #include "TestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every complete marking of every scheme, typed back: the decoder's own text (both lines, as the
 // result shows it) given to the value finder must come back as a marking that the decoder reads
 // as the very same text. The markings are enumerated as the window offers them: each ring count

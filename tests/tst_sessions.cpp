@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions: a seeded generator drives the real window with picks, steps, package
 // and scheme changes and theory toggles, and after every action checks the whole window
 // against what the catalogue says it must show. A failure prints the seed and the actions

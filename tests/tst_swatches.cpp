@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour swatches of the ring lists: drawn from the palette, sharp at any pixel density,
 // metals that look like metal, outlines that show on light and dark lists, made once per colour,
 // and lists whose items stay 15 pixels high.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every marking of every scheme: each ring count its packages allow, and every selection of the
 // rings that take part at that count (the empty entry included), decoded as the window does it:
 // the ring-count handler first, then the decoder with six selections, where the rings that do not

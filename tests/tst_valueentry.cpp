@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value entry and the reading hint in the real window, driven as a user would: F2, Ctrl+F, a
 // double click or the result box's menu open the editor; Enter sets the colours through the
 // lists and up-downs as picks would, Esc and a text that gives nothing change no ring. Expected

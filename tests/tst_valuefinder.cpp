@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking markings up by value, scheme by scheme: the marking found (package, ring count, the
 // entry of each ring row), the text the decoder then shows, and the note or the reason. The
 // entries are worked out from each scheme's colour tables: for the GOST resistor, for example,

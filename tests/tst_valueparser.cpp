@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed values and result texts: the value with its unit in the spellings people use,
 // what follows it, a copied result, and the texts that are no value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window as a user would: list picks, up-down presses and keys, clicks.
 #include "Image.h"
 #include "MainOrlak.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bead capacitors: a blue drop with a neck and two bent black leads, on a light grey ground.
 // The ground is the body colour of these pictures, so every area of the bead is closed by the
 // outline colour all round and the leads meet only that outline, never an area.

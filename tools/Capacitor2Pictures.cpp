@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packages of the picofarad capacitor marking: a drop, a box from two sides, a bead and an
 // axial body. Every ring area is a flat region of the body colour closed by a one-pixel outline.
 #include "AxialBody.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the four-ring capacitors whose first ring carries both digits: a box with slanting
 // stripes, a disc with oval bands and a disc with dots.
 #include "AxialBody.h"

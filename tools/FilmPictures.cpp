@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the film capacitors with five bands: an orange disc and a grey block.
 #include "AxialBody.h"
 #include "Lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inductors: a moulded brown body with a waisted end cap, yellow-green cylinders with outlined
 // bands (straight and waisted) and a light blue radial disc with four dots.
 #include "AxialBody.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the package pictures into a folder, or checks that a folder holds exactly what it draws.
 //   colormark_draw DIR          write DIR/<NAME>.bmp for every picture
 //   colormark_draw --check DIR  exit 1 if any DIR/<NAME>.bmp differs from the drawing, or DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands beyond its controls: keys that work anywhere in the window, and the
 // result box's context menu. None takes a tab stop; each works through what a user's action on
 // the controls would do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether the window has somewhere to open: a display named in the environment (DISPLAY,

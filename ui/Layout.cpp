@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: the single place where the layout lives.
 #include "ComboBox.h"
 #include "Image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The package picture, the ring-count selector and the painting of the rings.
 #include "MainOrlak.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theory panel, shown in place of the ring rows and the picture.
 #include "MainOrlak.h"
 

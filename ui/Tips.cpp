@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tool tips of the ring rows and the package selector, made when they are asked for, so they
 // always tell the current state and cost nothing until then.
 #include "MainOrlak.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value entry and the reading hint in the result box: a typed value becomes the colours of the
 // current scheme, and every complete reading gets a second opinion in one line under it. Both
 // controls are made the first time they are needed, so the start-up does not pay for them.
