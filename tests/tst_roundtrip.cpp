@@ -60,6 +60,19 @@ TState StateOf(const TElement& scheme)
     return s;
 }
 
+// Steps to the next selection of the rings that take part (colours only, the first ring
+// fastest); false after the last.
+bool NextSelection(
+    const TElement& element, const std::vector<int>& taking, std::array<int, kRows>& sel)
+{
+    for (const int r : taking) {
+        if (++sel[std::size_t(r)] < element.Rings[r]->Count())
+            return true;
+        sel[std::size_t(r)] = 1;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestRoundTrip : public QObject
@@ -177,15 +190,7 @@ private slots:
                         }
                     }
                 }
-                // Next selection of the rings that take part, the first one fastest.
-                std::size_t i = 0;
-                for (; i < taking.size(); ++i) {
-                    const int r = taking[i];
-                    if (++sel[std::size_t(r)] < element.Rings[r]->Count())
-                        break;
-                    sel[std::size_t(r)] = 1;
-                }
-                if (i == taking.size())
+                if (!NextSelection(element, taking, sel))
                     break;
             }
         }
@@ -244,14 +249,7 @@ private slots:
                                            .arg(line, Visible(again), found.Message)));
                     }
                 }
-                std::size_t i = 0;
-                for (; i < taking.size(); ++i) {
-                    const int r = taking[i];
-                    if (++sel[std::size_t(r)] < element.Rings[r]->Count())
-                        break;
-                    sel[std::size_t(r)] = 1;
-                }
-                if (i == taking.size())
+                if (!NextSelection(element, taking, sel))
                     break;
             }
         }
