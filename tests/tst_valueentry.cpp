@@ -70,7 +70,7 @@ private slots:
     void opensAndEscapes_data()
     {
         QTest::addColumn<QString>("way");
-        for (const char* way : {"F2", "Ctrl+F", "double click", "menu"})
+        for (const char* way : {"F2", "Ctrl+F", "double click", "double click on the hint", "menu"})
             QTest::newRow(way) << QString::fromLatin1(way);
     }
     void opensAndEscapes()
@@ -87,6 +87,10 @@ private slots:
             Key(Qt::Key_F, Qt::ControlModifier);
         } else if (way == u"double click") {
             QTest::mouseDClick(lbResult, Qt::LeftButton, {}, lbResult->rect().center());
+        } else if (way == u"double click on the hint") {
+            auto* hint = window->findChild<QLabel*>(QStringLiteral("lbHint"));
+            QVERIFY(hint && hint->isVisible());
+            QTest::mouseDClick(hint, Qt::LeftButton, {}, hint->rect().center());
         } else {
             const QPoint at = lbResult->rect().center();
             QContextMenuEvent click(QContextMenuEvent::Mouse, at, lbResult->mapToGlobal(at));
