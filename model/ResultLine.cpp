@@ -7,8 +7,7 @@
 
 QString ResultLine(const TElement& scheme, std::span<const int> sel, const QString& shown)
 {
-    // Every decoder writes this for a marking that lacks a colour it needs.
-    if (shown == u"Не хватает данных")
+    if (shown == kIncompleteText)
         return {};
     const TSelection chosen(scheme, sel);
     QStringList colours;

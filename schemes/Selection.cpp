@@ -17,7 +17,7 @@ TSelection::TSelection(const TElement& scheme, std::span<const int> sel)
 std::optional<TSelection> ReadSelection(int index, std::span<const int> sel, QString& text,
     std::initializer_list<int> required, std::initializer_list<int> ifVisible)
 {
-    text = QStringLiteral("Не хватает данных");
+    text = kIncompleteText.toString();
     TSelection marking(*(*ElemList)[index], sel);
     for (const int r : required) {
         if (!marking.Chosen(r))

@@ -17,6 +17,10 @@
 
 using Sel = QList<int>;
 
+// The schemes by their place in the catalogue.
+inline constexpr int kGost = 0, kPhilips = 1, kPanasonic = 2, kCap1 = 3, kCap2 = 4, kCap3 = 5,
+                     kFilm = 6, kInductor = 7;
+
 // Catalogue index of the scheme named `name`, or -1.
 inline int SchemeIndex(const QString& name)
 {

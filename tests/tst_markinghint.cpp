@@ -10,12 +10,6 @@
 
 #include <QTest>
 
-namespace {
-
-constexpr int kGost = 0, kPanasonic = 2, kCap1 = 3, kCap2 = 4, kCap3 = 5, kFilm = 6, kInductor = 7;
-
-} // namespace
-
 class TestMarkingHint : public QObject
 {
     Q_OBJECT

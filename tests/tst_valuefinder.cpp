@@ -12,10 +12,6 @@
 
 namespace {
 
-// Catalogue indices.
-constexpr int kGost = 0, kPhilips = 1, kPanasonic = 2, kCap1 = 3, kCap2 = 4, kCap3 = 5, kFilm = 6,
-              kInductor = 7;
-
 TMarking Marking(int body, int count, const Sel& sel)
 {
     TMarking m;

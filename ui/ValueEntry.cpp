@@ -6,6 +6,7 @@
 
 #include "Element.h"
 #include "MarkingHint.h"
+#include "Selection.h"
 #include "UpDown.h"
 #include "ValueFinder.h"
 
@@ -18,9 +19,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// Every decoder's text for a marking that lacks a colour it needs.
-const QString kIncomplete = QStringLiteral("Не хватает данных");
 
 // Over the result's first line, and the line under the result's two lines (the result is
 // drawn from the top of its label), both inside the result box.
@@ -63,10 +61,10 @@ void TVemto::OpenValueEditor()
         edValue->setFocus();
         return;
     }
-    const QWidget* focus = QApplication::focusWidget();
-    FFocusBeforeEdit = focus && focus != edValue ? const_cast<QWidget*>(focus) : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    FFocusBeforeEdit = focus != edValue ? focus : nullptr;
     const QString shown = lbResult->text();
-    edValue->setText(shown == kIncomplete ? QString() : shown.section(u'\n', 0, 0).trimmed());
+    edValue->setText(shown == kIncompleteText ? QString() : shown.section(u'\n', 0, 0).trimmed());
     edValue->setPlaceholderText(Example(*(*ElemList)[Scheme()]));
     edValue->selectAll();
     edValue->show();
@@ -152,7 +150,7 @@ void TVemto::ShowHint(const QString& hint)
 
 QString TVemto::HintFor(const QString& result) const
 {
-    if (result == kIncomplete)
+    if (result == kIncompleteText)
         return {};
     const int s = Scheme();
     return MarkingHint(s, udImg->Position(), (*ElemList)[s]->RingCount, Selections());
