@@ -1,9 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Image.h"
 
-#include "FloodFill.h"
-
 #include <QPainter>
+#include <vector>
+
+namespace {
+
+// The pixels of `picture` that are not its ground, the ground being the colour of the
+// bottom-left pixel where it reaches the picture's edge: a ring painted in that colour (silver
+// or grey on a light grey ground) stays visible instead of letting the window show through.
+// Rows with the same runs share one band, as a region keeps them.
+QRegion Shape(const QImage& picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    if (w <= 0 || h <= 0)
+        return {};
+    const QRgb key = picture.pixel(0, h - 1) & 0x00FFFFFF;
+    auto at = [&picture](int x, int y) {
+        return reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x] & 0x00FFFFFF;
+    };
+
+    std::vector<char> ground(std::size_t(w) * std::size_t(h), 0);
+    std::vector<QPoint> open;
+    auto reach = [&](int x, int y) {
+        char& seen = ground[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+        if (!seen && at(x, y) == key) {
+            seen = 1;
+            open.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < w; ++x) {
+        reach(x, 0);
+        reach(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        reach(0, y);
+        reach(w - 1, y);
+    }
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        if (p.x() > 0)
+            reach(p.x() - 1, p.y());
+        if (p.x() < w - 1)
+            reach(p.x() + 1, p.y());
+        if (p.y() > 0)
+            reach(p.x(), p.y() - 1);
+        if (p.y() < h - 1)
+            reach(p.x(), p.y() + 1);
+    }
+
+    std::vector<QRect> rects;
+    std::size_t band = 0; // first rectangle of the band the last row joined
+    for (int y = 0; y < h; ++y) {
+        const char* row = &ground[std::size_t(y) * std::size_t(w)];
+        const std::size_t start = rects.size();
+        for (int x = 0; x < w;) {
+            if (row[x]) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < w && !row[x])
+                ++x;
+            rects.emplace_back(left, y, x - left, 1);
+        }
+        const std::size_t count = rects.size() - start;
+        const bool same = start > band && count == start - band && rects[band].bottom() == y - 1
+            && std::equal(rects.begin() + qsizetype(band), rects.begin() + qsizetype(start),
+                rects.begin() + qsizetype(start), [](const QRect& a, const QRect& b) {
+                    return a.left() == b.left() && a.right() == b.right();
+                });
+        if (same) {
+            rects.resize(start);
+            for (std::size_t i = band; i < start; ++i)
+                rects[i].setBottom(y);
+        } else {
+            band = start;
+        }
+    }
+    QRegion shape;
+    shape.setRects(rects.data(), int(rects.size()));
+    return shape;
+}
+
+} // namespace
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
@@ -12,39 +94,12 @@ TImage::TImage(QWidget* parent)
 void TImage::SetPicture(const QImage& picture)
 {
     FPicture = picture.convertToFormat(QImage::Format_RGB32);
-    // The ground is the colour of the bottom-left pixel, but only where it reaches the picture's
-    // edge: a ring painted in that colour (silver or grey on a light grey ground) stays visible
-    // instead of letting the window show through.
-    const int w = FPicture.width();
-    const int h = FPicture.height();
-    FGround.clear();
-    if (w > 0 && h > 0) {
-        const QRgb key = FPicture.pixel(0, h - 1);
-        QImage marked = FPicture;
-        auto mark = [&](int x, int y) { FloodFill(marked, x, y, key, key ^ 1u); };
-        for (int x = 0; x < w; ++x) {
-            mark(x, 0);
-            mark(x, h - 1);
-        }
-        for (int y = 0; y < h; ++y) {
-            mark(0, y);
-            mark(w - 1, y);
-        }
-        FGround.resize(qsizetype(w) * h);
-        for (int y = 0; y < h; ++y) {
-            const auto* was = reinterpret_cast<const QRgb*>(FPicture.constScanLine(y));
-            const auto* now = reinterpret_cast<const QRgb*>(marked.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                FGround[qsizetype(y) * w + x] = now[x] != was[x];
-        }
-    }
-    FShownValid = false;
+    FShape = Shape(FPicture);
     update();
 }
 
 QImage& TImage::Picture()
 {
-    FShownValid = false;
     update();
     return FPicture;
 }
@@ -53,21 +108,10 @@ void TImage::paintEvent(QPaintEvent*)
 {
     if (FPicture.isNull())
         return;
-    if (!FShownValid) {
-        FShown = FPicture.convertToFormat(QImage::Format_ARGB32);
-        const int w = FShown.width();
-        for (int y = 0; y < FShown.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(FShown.scanLine(y));
-            for (int x = 0; x < w; ++x) {
-                if (FGround[qsizetype(y) * w + x])
-                    line[x] = 0;
-            }
-        }
-        FShownValid = true;
-    }
     QPainter painter(this);
     // Scaled for a high-density screen without smoothing, so the rings keep sharp edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QPoint topLeft((width() - FShown.width()) / 2, (height() - FShown.height()) / 2);
-    painter.drawImage(topLeft, FShown);
+    const QPoint topLeft((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2);
+    painter.setClipRegion(FShape.translated(topLeft));
+    painter.drawImage(topLeft, FPicture);
 }

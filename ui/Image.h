@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 // Shows its own true-colour copy of a picture centred and unscaled, transparent where the
@@ -24,9 +25,8 @@ protected:
 
 private:
     QImage FPicture;
-    // The ground reaching the edge, found once per picture: painting only ever fills closed
-    // areas inside the outline, so it never changes.
-    QList<bool> FGround;
-    QImage FShown; // FPicture with the ground keyed out
-    bool FShownValid = false;
+    // The picture's own pixels, the ground reaching the edge left out; found once per picture:
+    // painting only ever fills closed areas inside the outline, so it never changes. The
+    // picture is drawn clipped to it, so no keyed copy of the picture is kept.
+    QRegion FShape;
 };
