@@ -2,6 +2,7 @@
 #include "Image.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 namespace {
