@@ -2,7 +2,7 @@
 #include "Image.h"
 
 #include <QPainter>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -10,7 +10,6 @@ namespace {
 // The pixels of `picture` that are not its ground, the ground being the colour of the
 // bottom-left pixel where it reaches the picture's edge: a ring painted in that colour (silver
 // or grey on a light grey ground) stays visible instead of letting the window show through.
-// Rows with the same runs share one band, as a region keeps them.
 QRegion Shape(const QImage& picture)
 {
     const int w = picture.width();
@@ -52,34 +51,30 @@ QRegion Shape(const QImage& picture)
             reach(p.x(), p.y() + 1);
     }
 
+    // A region keeps rows with the same runs as one band of taller rectangles.
     std::vector<QRect> rects;
-    std::size_t band = 0; // first rectangle of the band the last row joined
+    std::size_t band = 0; // the first rectangle of the last row's band
+    std::vector<std::pair<int, int>> runs, above; // first and last x of each run of own pixels
     for (int y = 0; y < h; ++y) {
         const char* row = &ground[std::size_t(y) * std::size_t(w)];
-        const std::size_t start = rects.size();
-        for (int x = 0; x < w;) {
-            if (row[x]) {
-                ++x;
+        runs.clear();
+        for (int x = 0; x < w; ++x) {
+            if (row[x])
                 continue;
-            }
             const int left = x;
-            while (x < w && !row[x])
+            while (x + 1 < w && !row[x + 1])
                 ++x;
-            rects.emplace_back(left, y, x - left, 1);
+            runs.emplace_back(left, x);
         }
-        const std::size_t count = rects.size() - start;
-        const bool same = start > band && count == start - band && rects[band].bottom() == y - 1
-            && std::equal(rects.begin() + qsizetype(band), rects.begin() + qsizetype(start),
-                rects.begin() + qsizetype(start), [](const QRect& a, const QRect& b) {
-                    return a.left() == b.left() && a.right() == b.right();
-                });
-        if (same) {
-            rects.resize(start);
-            for (std::size_t i = band; i < start; ++i)
+        if (!runs.empty() && runs == above) {
+            for (std::size_t i = band; i < rects.size(); ++i)
                 rects[i].setBottom(y);
         } else {
-            band = start;
+            band = rects.size();
+            for (const auto& [left, right] : runs)
+                rects.emplace_back(QPoint(left, y), QPoint(right, y));
         }
+        std::swap(runs, above);
     }
     QRegion shape;
     shape.setRects(rects.data(), int(rects.size()));
