@@ -67,19 +67,22 @@ int ThreeDigits(const TDecimal& value)
     return digits;
 }
 
-// Tolerance in hundredths of a per cent, and the series it calls for.
+// Tolerance in hundredths of a per cent, the series it calls for, and the other series its parts
+// are made in: makers sell ±2 % and finer parts in the E24 values as well as in their own series.
 struct ToleranceRow
 {
-    int Hundredths;
+    int Hundredths; // 0: finer than ±1 %
     TESeries Series;
+    TESeries Also;
 };
 
 constexpr ToleranceRow kTolerances[] {
-    {2000, TESeries::E6},
-    {1000, TESeries::E12},
-    {500, TESeries::E24},
-    {200, TESeries::E48},
-    {100, TESeries::E96},
+    {2000, TESeries::E6, TESeries::None},
+    {1000, TESeries::E12, TESeries::None},
+    {500, TESeries::E24, TESeries::None},
+    {200, TESeries::E48, TESeries::E24},
+    {100, TESeries::E96, TESeries::E24},
+    {0, TESeries::E192, TESeries::E24},
 };
 
 } // namespace
@@ -123,8 +126,17 @@ TESeries SeriesForTolerance(const TDecimal& percent)
     for (int i = 0; i < hundredths.Exponent; ++i)
         h *= 10;
     for (const ToleranceRow& row : kTolerances) {
-        if (row.Hundredths == h)
+        if (row.Hundredths == h || (row.Hundredths == 0 && h < 100))
             return row.Series;
     }
-    return h < 100 ? TESeries::E192 : TESeries::None;
+    return TESeries::None;
+}
+
+bool MadeInTolerance(TESeries called, const TDecimal& value)
+{
+    for (const ToleranceRow& row : kTolerances) {
+        if (row.Series == called)
+            return InSeries(called, value) || InSeries(row.Also, value);
+    }
+    return true;
 }

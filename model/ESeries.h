@@ -20,3 +20,8 @@ TESeries SmallestSeries(const TDecimal& value);
 // The series a symmetric tolerance of ±`percent` % calls for: 20 → E6, 10 → E12, 5 → E24,
 // 2 → E48, 1 → E96, finer → E192; None for a wider or an odd tolerance.
 TESeries SeriesForTolerance(const TDecimal& percent);
+
+// Whether parts of the tolerance that calls for `called` are made in `value`: its own series, and
+// for ±2 % and finer also E24 (a ±1 % 4.7 kΩ is as common as a ±1 % 4.99 kΩ). True when `called`
+// is None: nothing is asked of the value.
+bool MadeInTolerance(TESeries called, const TDecimal& value);

@@ -87,7 +87,7 @@ QString MarkingHint(int scheme, int body, int ringCount, std::span<const int> se
         return QStringLiteral("Нет в рядах E3–E192");
     }
     const TESeries called = ToleranceSeries(reading.Said);
-    if (called != TESeries::None && !InSeries(called, value))
+    if (!MadeInTolerance(called, value))
         return QStringLiteral("Ряд %1; нет в ряду %2").arg(SeriesName(series), SeriesName(called));
     if (info->Roles->SeriesGiven)
         return {};

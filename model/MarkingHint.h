@@ -14,9 +14,11 @@
 //                                         colours read from the other end of a package whose
 //                                         rings sit in a row give a complete reading that is;
 //   "Нет в рядах E3–E192"                 the value is in no standard series;
-//   "Ряд E6; нет в ряду E96"              the smallest series that holds the value, and the one
+//   "Ряд E96; нет в ряду E24"             the smallest series that holds the value, and the one
 //                                         its tolerance calls for (±20 % E6, ±10 % E12, ±5 % E24,
-//                                         ±2 % E48, ±1 % E96, finer E192), which does not;
+//                                         ±2 % E48, ±1 % E96, finer E192), when parts of that
+//                                         tolerance are not made in the value: neither in that
+//                                         series nor, for ±2 % and finer, in E24;
 //   "Ряд E24"                             the smallest series that holds the value; not said for
 //                                         the schemes whose values all come from a series by
 //                                         construction (one colour per E12 value, the film

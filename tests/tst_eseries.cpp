@@ -184,6 +184,42 @@ private slots:
         QFETCH(QString, series);
         QCOMPARE(SeriesName(SeriesForTolerance(TDecimal::Of(digits, exponent))), series);
     }
+
+    // Parts of a tolerance are made in its own series; ±2 % and finer also in E24. The value's
+    // digits and the tolerance in per cent.
+    void madeInTolerance_data()
+    {
+        QTest::addColumn<quint64>("digits");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<quint64>("percent");
+        QTest::addColumn<int>("percentExponent");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("4.7k 1 %: E24") << quint64(47) << 2 << quint64(1) << 0 << true;
+        QTest::newRow("4.99k 1 %: E96") << quint64(499) << 1 << quint64(1) << 0 << true;
+        QTest::newRow("4.87k 1 %: E48, in E96") << quint64(487) << 1 << quint64(1) << 0 << true;
+        QTest::newRow("4.81k 1 %: E192 only") << quint64(481) << 1 << quint64(1) << 0 << false;
+        QTest::newRow("1.2k 2 %: E24") << quint64(12) << 2 << quint64(2) << 0 << true;
+        QTest::newRow("1.24k 2 %: E96 only") << quint64(124) << 1 << quint64(2) << 0 << false;
+        QTest::newRow("1.24k 1 %: E96") << quint64(124) << 1 << quint64(1) << 0 << true;
+        QTest::newRow("3.3k 0.1 %: E24") << quint64(33) << 2 << quint64(1) << -1 << true;
+        QTest::newRow("4.81k 0.1 %: E192") << quint64(481) << 1 << quint64(1) << -1 << true;
+        QTest::newRow("4.75k 5 %: E96 only") << quint64(475) << 1 << quint64(5) << 0 << false;
+        QTest::newRow("1.1k 10 %: E24 only") << quint64(11) << 2 << quint64(1) << 1 << false;
+        QTest::newRow("1.5k 20 %: E6") << quint64(15) << 2 << quint64(2) << 1 << true;
+        QTest::newRow("1.2k 20 %: E12 only") << quint64(12) << 2 << quint64(2) << 1 << false;
+        QTest::newRow("1.23k 3 %: nothing asked") << quint64(123) << 1 << quint64(3) << 0 << true;
+    }
+
+    void madeInTolerance()
+    {
+        QFETCH(quint64, digits);
+        QFETCH(int, exponent);
+        QFETCH(quint64, percent);
+        QFETCH(int, percentExponent);
+        QFETCH(bool, made);
+        const TESeries called = SeriesForTolerance(TDecimal::Of(percent, percentExponent));
+        QCOMPARE(MadeInTolerance(called, TDecimal::Of(digits, exponent)), made);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestESeries)

@@ -28,8 +28,16 @@ private slots:
         QTest::addColumn<QString>("hint");
 
         QTest::newRow("GOST 4.7k ±5%") << kGost << 0 << 4 << Sel {4, 8, 0, 5, 2, 0} << "Ряд E3";
-        QTest::newRow("GOST 4.7k ±1% is no E96 value")
-            << kGost << 0 << 4 << Sel {4, 8, 0, 5, 3, 0} << "Ряд E3; нет в ряду E96";
+        // Precision parts are made in the E24 values too: no remark on 4.7k ±1% or 1.2k ±2%.
+        QTest::newRow("GOST 4.7k ±1% is made in E24")
+            << kGost << 0 << 4 << Sel {4, 8, 0, 5, 3, 0} << "Ряд E3";
+        QTest::newRow("GOST 1.2k ±2% is made in E24")
+            << kGost << 0 << 4 << Sel {1, 3, 0, 5, 4, 0} << "Ряд E12";
+        QTest::newRow("GOST 4.99k ±1%") << kGost << 0 << 5 << Sel {4, 10, 10, 4, 3, 0} << "Ряд E96";
+        QTest::newRow("GOST 4.75k ±5% is no E24 value")
+            << kGost << 0 << 5 << Sel {4, 8, 6, 4, 2, 0} << "Ряд E96; нет в ряду E24";
+        QTest::newRow("GOST 1.24k ±2% is neither E48 nor E24")
+            << kGost << 0 << 5 << Sel {1, 3, 5, 4, 4, 0} << "Ряд E96; нет в ряду E48";
         QTest::newRow("GOST 1.1k ±10% is no E12 value")
             << kGost << 0 << 4 << Sel {1, 2, 0, 5, 1, 0} << "Ряд E24; нет в ряду E12";
         QTest::newRow("GOST 10k, three rings")
@@ -41,6 +49,10 @@ private slots:
             << kGost << 0 << 5 << Sel {1, 3, 6, 3, 3, 0} << "С другого конца: 10.5 кOm ±1% (E48)";
         QTest::newRow("GOST 125 Ω on the short five-band body")
             << kGost << 2 << 5 << Sel {1, 3, 6, 3, 3, 0} << "С другого конца: 10.5 кOm ±1% (E48)";
+        // 23 Ω ±0.5% (red, orange, black, green) read from the other end is 50 kΩ ±2%: neither
+        // is in a series, so the other end has nothing better to offer.
+        QTest::newRow("GOST other end no better")
+            << kGost << 0 << 4 << Sel {2, 4, 0, 3, 5, 0} << "Нет в рядах E3–E192";
         QTest::newRow("GOST incomplete") << kGost << 0 << 4 << Sel {4, 8, 0, 5, 0, 0} << "";
         QTest::newRow("PANASONIC four rings carry no tolerance")
             << kPanasonic << 0 << 4 << Sel {4, 8, 5, 0, 1, 0} << "Ряд E3";
@@ -60,8 +72,8 @@ private slots:
             << kCap3 << 0 << 4 << Sel {5, 4, 6, 1, 0, 0} << "";
         QTest::newRow("variant 3 12 pF ±20% is no E6 value")
             << kCap3 << 0 << 4 << Sel {2, 1, 1, 1, 0, 0} << "Ряд E12; нет в ряду E6";
-        QTest::newRow("variant 3 12 pF ±1% is no E96 value")
-            << kCap3 << 0 << 4 << Sel {2, 1, 7, 1, 0, 0} << "Ряд E12; нет в ряду E96";
+        QTest::newRow("variant 3 12 pF ±1% is made in E24")
+            << kCap3 << 0 << 4 << Sel {2, 1, 7, 1, 0, 0} << "";
         QTest::newRow("variant 3 10 pF ±1%") << kCap3 << 0 << 4 << Sel {1, 1, 2, 1, 0, 0} << "";
         QTest::newRow("film 0.47 µF ±20%") << kFilm << 0 << 5 << Sel {4, 5, 2, 1, 1, 0} << "";
         QTest::newRow("film 1.0 µF ±10%") << kFilm << 1 << 5 << Sel {1, 1, 3, 2, 2, 0} << "";
@@ -73,6 +85,11 @@ private slots:
             << "С другого конца: 1.50 мГн ±20% (E6)";
         QTest::newRow("inductor four rings never read backwards")
             << kInductor << 2 << 4 << Sel {2, 6, 4, 2, 0, 0} << "Нет в рядах E3–E192";
+        // Three rings are ±20 %, made in E6: 1.5 mH (brown, green, red) is, 1.2 mH is not.
+        QTest::newRow("inductor 1.5 mH ±20%")
+            << kInductor << 0 << 3 << Sel {1, 6, 5, 0, 0, 0} << "Ряд E6";
+        QTest::newRow("inductor 1.2 mH ±20% is no E6 value")
+            << kInductor << 0 << 3 << Sel {1, 3, 5, 0, 0, 0} << "Ряд E12; нет в ряду E6";
         QTest::newRow("inductor 4.7 µH ±5%")
             << kInductor << 2 << 4 << Sel {4, 8, 2, 2, 0, 0} << "Ряд E3";
     }

@@ -4,6 +4,7 @@
 // lists and up-downs as picks would, Esc and a text that gives nothing change no ring. Expected
 // markings are worked out from the marking tables.
 #include "MainOrlak.h"
+#include "Selection.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -117,6 +118,10 @@ private slots:
         QVERIFY(editor->placeholderText().contains(u"4k7"));
         // It takes no tab stop of the window's own.
         QCOMPARE(editor->focusPolicy(), Qt::ClickFocus);
+        // Esc drops a changed text too: nothing of it is applied.
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("10k"));
+        QCOMPARE(editor->text(), QStringLiteral("10k"));
         Key(Qt::Key_Escape);
         QVERIFY(editor->isHidden());
         QCOMPARE(QApplication::focusWidget(), Cb(3));
@@ -223,6 +228,73 @@ private slots:
         QCOMPARE(Rings(), before);
         QCOMPARE(runs.Total(), 0);
         QCOMPARE(Result(), QStringLiteral("  4.7 кOm ±5%\n\r"));
+        // Esc takes the message with the editor; the reading's own hint comes back.
+        Key(Qt::Key_Escape);
+        QVERIFY(Editor()->isHidden());
+        QCOMPARE(Hint(), QStringLiteral("Ряд E3"));
+    }
+
+    // Whatever changes the scheme, the package or the ring count closes the editor as Esc does:
+    // its text is not applied, a message about it leaves the hint, and the next F2 offers the
+    // new scheme's example.
+    void closedByMarkingChange_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way :
+            {"Ctrl+PgDown", "Ctrl+PgUp", "scheme picked", "package arrow", "ring count arrow"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void closedByMarkingChange()
+    {
+        QFETCH(QString, way);
+        auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
+        if (way == u"Ctrl+PgUp")
+            Key(Qt::Key_PageDown, Qt::ControlModifier);
+        const int scheme = cbVar->currentIndex();
+        if (scheme == 0)
+            Mark(4, {"Желтый", "Фиолетовый", "", "Красный", "Золотистый"});
+        const std::array<int, 6> before = Rings();
+        Key(Qt::Key_F2);
+        Enter(QStringLiteral("abc")); // refused: the editor stays open, the hint says why
+        QVERIFY(Editor()->isVisible());
+        const QString refusal = Hint();
+        QVERIFY(!refusal.isEmpty());
+        Editor()->selectAll();
+        QTest::keyClicks(Editor(), QStringLiteral("10k"));
+
+        if (way == u"Ctrl+PgDown") {
+            Key(Qt::Key_PageDown, Qt::ControlModifier);
+        } else if (way == u"Ctrl+PgUp") {
+            Key(Qt::Key_PageUp, Qt::ControlModifier);
+        } else if (way == u"scheme picked") {
+            QVERIFY(Pick(cbVar, scheme + 4)); // a capacitor's scheme
+        } else if (way == u"package arrow") {
+            Press(UpDown("udImg"), true);
+            QCOMPARE(UpDown("udImg")->Position(), 1);
+        } else {
+            Press(UpDown("udCount"), true);
+            QCOMPARE(UpDown("udCount")->Position(), 5);
+        }
+        QVERIFY(Editor()->isHidden());
+        QVERIFY(Hint() != refusal);
+        const bool sameScheme = way.contains(u"arrow");
+        QCOMPARE(cbVar->currentIndex() != scheme, !sameScheme);
+        if (sameScheme) {
+            // Nothing typed was applied: the colours are those picked.
+            for (int i : {0, 1, 3, 4})
+                QCOMPARE(Cb(i)->currentIndex(), before[std::size_t(i)]);
+        }
+        // Opened again, it offers what the window shows now, not the old text.
+        Key(Qt::Key_F2);
+        QVERIFY(Editor()->isVisible());
+        const QString shown = Result().section(u'\n', 0, 0).trimmed();
+        QCOMPARE(Editor()->text(), shown == kIncompleteText ? QString() : shown);
+        const TElement& now = *(*ElemList)[cbVar->currentIndex()];
+        const char* example = now.Group == u"Резистор" ? "4k7"
+            : now.Group == u"Индуктивность"            ? "10u"
+                                                       : "100n";
+        QVERIFY2(Editor()->placeholderText().contains(QLatin1String(example)),
+            qPrintable(Editor()->placeholderText()));
     }
 
     // The hint under the result: nothing for an incomplete marking, the smallest series of a

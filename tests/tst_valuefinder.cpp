@@ -111,6 +111,15 @@ private slots:
             << kGost << 0 << 6 << Sel {1, 1, 1, 4, 3, 1}
             << "  4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый"
             << "exact b0 c4 [4,8,1,5,2,1] «  4.7 кOm ±5%\\n\\r»";
+        // 4, 7, 5 and silver (x0.01) on five rings read 4.75 Ω, shown with one decimal as 4.8:
+        // the half rounds up, so the text shows the value asked for.
+        QTest::newRow("GOST 4.75 Ω on five rings")
+            << kGost << 0 << 5 << Sel {1, 1, 1, 4, 2, 0} << "4.75"
+            << "exact b0 c5 [4,8,6,1,2,0] «  4.8 Om ±5%\\n\\r»";
+        // Groups of three digits after a three-digit start: yellow, violet, yellow (x10^4).
+        QTest::newRow("GOST 470 000 in groups")
+            << kGost << 0 << 4 << tenOhms << "470 000"
+            << "exact b0 c4 [4,8,0,7,2,0] «470.0 кOm ±5%\\n\\r»";
         QTest::newRow("GOST 1.234k nearest")
             << kGost << 0 << 4 << tenOhms << "1.234k"
             << "nearest b0 c5 [1,3,4,4,2,0] «1230.0 Om ±5%\\n\\r» | Точно не кодируется; "

@@ -114,6 +114,8 @@ private slots:
         Row("4.7mH", {"4.7mH", "0.0047", "L"});
         Row("3 Гн", {"3 Гн", "3", "L"});
         Row("4 700 Ом, grouped", {"4 700 Ом", "4700", "R"});
+        Row("470 000, grouped after three digits", {"470 000", "470000", "-"});
+        Row("100 000 пФ, grouped", {"100 000 пФ", "0.0000001", "C"});
         Row("prefix and unit apart", {"4.7 к Ом", "4700", "R"});
         Row("a full stop after it", {"4.7 кОм.", "4700", "R"});
         Row(".5k", {".5k", "500", "-"});
@@ -206,6 +208,31 @@ private slots:
         QFETCH(QString, input);
         QFETCH(bool, complete);
         QCOMPARE(ParseMarkingText(input, kPhrases).Complete, complete);
+    }
+
+    // Rounding to a decimal place, half away from zero, as the result texts show values.
+    void rounded_data()
+    {
+        QTest::addColumn<quint64>("digits");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("rounded");
+        QTest::newRow("4.75 at 0.1: half up") << quint64(475) << -2 << -1 << "4.8";
+        QTest::newRow("4.74 at 0.1: down") << quint64(474) << -2 << -1 << "4.7";
+        QTest::newRow("4.749 at 0.1: down") << quint64(4749) << -3 << -1 << "4.7";
+        QTest::newRow("0.25 at 0.1: half up") << quint64(25) << -2 << -1 << "0.3";
+        QTest::newRow("9.95 at 0.1: carries") << quint64(995) << -2 << -1 << "10";
+        QTest::newRow("4750 at 100: half up") << quint64(475) << 1 << 2 << "4800";
+        QTest::newRow("4.7 at 0.1: as it is") << quint64(47) << -1 << -1 << "4.7";
+        QTest::newRow("0.004 at 0.1: zero") << quint64(4) << -3 << -1 << "0";
+    }
+    void rounded()
+    {
+        QFETCH(quint64, digits);
+        QFETCH(int, exponent);
+        QFETCH(int, at);
+        QFETCH(QString, rounded);
+        QCOMPARE(Number(TDecimal::Of(digits, exponent).RoundedAt(at)), rounded);
     }
 
     void negative()

@@ -173,6 +173,8 @@ std::array<int, 6> TVemto::Selections() const
 
 void TVemto::cbVarChange(QObject*)
 {
+    // A value typed for the old scheme means nothing to the new one.
+    CloseValueEditor();
     SchemeChanged();
 }
 

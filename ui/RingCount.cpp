@@ -77,12 +77,15 @@ void TVemto::PaintRings()
 
 void TVemto::udCountClick(QObject*)
 {
+    // The editor's text and its reading belong to the marking it was opened over.
+    CloseValueEditor();
     SavedRings = udCount->Position();
     ApplyRingCount();
 }
 
 void TVemto::udImgClick(QObject*)
 {
+    CloseValueEditor();
     const int b = udImg->Position();
     imgRes->SetPicture((*ElemList)[Scheme()]->Bodys[b]->Picture);
     BodyChanged();

@@ -83,6 +83,9 @@ void TVemto::CloseValueEditor()
         && FFocusBeforeEdit->isVisible())
         FFocusBeforeEdit->setFocus(Qt::OtherFocusReason);
     FFocusBeforeEdit = nullptr;
+    // A message about the text typed goes with the editor; the reading's own hint comes back.
+    if (lbHint)
+        ShowHint(HintFor(lbResult->text()));
 }
 
 void TVemto::ApplyValueEditor()
