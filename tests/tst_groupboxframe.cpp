@@ -13,12 +13,21 @@
 
 namespace {
 
+// Whether an image format plugin has been loaded, where Qt loads them from files at run time
+// (Linux). A static Qt (the Windows build) links them in: nothing to load, nothing to spare.
 bool ImagePluginLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly | QIODevice::Text)
         && maps.readAll().contains("/imageformats/");
 }
+
+constexpr bool kPluginsLoadedAtRunTime =
+#ifdef Q_OS_LINUX
+    true;
+#else
+    false;
+#endif
 
 // The result box as the window has it: its size and title.
 QImage DrawnBox()
@@ -35,9 +44,17 @@ class TestGroupBoxFrame : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+#ifdef Q_OS_WIN
+        // Windows draws with its own style; the frame is Fusion's, which a user may choose.
+        QApplication::setStyle(QStringLiteral("fusion"));
+#endif
+        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    }
+
     void drawnAsQtDrawsIt()
     {
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
         QVERIFY(!ImagePluginLoaded());
         PreloadGroupBoxFrame();
         const QImage preloaded = DrawnBox();
@@ -45,7 +62,7 @@ private slots:
 
         QPixmapCache::clear(); // Qt reads the picture itself again
         const QImage byQt = DrawnBox();
-        QVERIFY(ImagePluginLoaded()); // what the preloaded copy spares
+        QCOMPARE(ImagePluginLoaded(), kPluginsLoadedAtRunTime); // what the preloaded copy spares
         QCOMPARE(preloaded, byQt);
     }
 };

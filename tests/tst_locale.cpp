@@ -7,6 +7,9 @@
 
 #include <QTest>
 #include <clocale>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 class TestLocale : public QObject, TWindowUnderTest
 {
@@ -14,10 +17,21 @@ class TestLocale : public QObject, TWindowUnderTest
 
     QByteArray savedLcAll;
 
-    static void UseLocale(const QByteArray& name)
+    // On Windows the separator comes from the user's regional settings, which the process
+    // cannot change: each run is for one language (tests/CMakeLists.txt), and a row for a locale
+    // with another separator is skipped. Elsewhere the locale is chosen by LC_ALL.
+    static bool UseLocale(const QByteArray& name, QChar separator)
     {
+#ifdef Q_OS_WIN
+        Q_UNUSED(name);
+        if (qgetenv("COLORMARK_EXPECTED_SEPARATOR") != QString(separator).toUtf8())
+            return false;
+#else
+        Q_UNUSED(separator);
         qputenv("LC_ALL", name);
+#endif
         SetDecimalSeparator(SystemDecimalSeparator());
+        return true;
     }
 
 private slots:
@@ -26,6 +40,10 @@ private slots:
         QuietOffscreenPlatform();
         savedLcAll = qgetenv("LC_ALL");
         QVERIFY2(!qEnvironmentVariableIsEmpty("LOCPATH"), "the generated test locales");
+#ifdef Q_OS_WIN
+        QVERIFY2(!qEnvironmentVariableIsEmpty("COLORMARK_EXPECTED_SEPARATOR"),
+            "the separator the regional settings of this run give");
+#endif
         BuildElemList();
     }
     void cleanupTestCase()
@@ -34,6 +52,17 @@ private slots:
         qputenv("LC_ALL", savedLcAll);
     }
 
+#ifdef Q_OS_WIN
+    // What Windows' regional settings say is what the program reads.
+    void separatorOfTheSettings()
+    {
+        const QString expected = QString::fromUtf8(qgetenv("COLORMARK_EXPECTED_SEPARATOR"));
+        wchar_t point[8] {};
+        QVERIFY(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 8) > 0);
+        QCOMPARE(QString::fromWCharArray(point), expected);
+        QCOMPARE(QString(SystemDecimalSeparator()), expected);
+    }
+#else
     void separatorOfTheLocale_data()
     {
         QTest::addColumn<QByteArray>("locale");
@@ -55,23 +84,25 @@ private slots:
         // Reading it leaves the program's own numeric locale as it was.
         QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), before);
     }
+#endif
 
     void wholePath_data()
     {
         QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("result");
-        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << "0,25"
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QChar(u',') << "0,25"
                                  << "  0,3"
                                  << "Допуск:\n\r±0,25%"
                                  << "  4,7 кOm ±0,25%\n\r";
-        QTest::newRow("English") << QByteArray("en_US.UTF-8") << "0.25"
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << QChar(u'.') << "0.25"
                                  << "  0.3"
                                  << "Допуск:\n\r±0.25%"
                                  << "  4.7 кOm ±0.25%\n\r";
-        QTest::newRow("not installed") << QByteArray("xx_XX.UTF-8") << "0.25"
+        QTest::newRow("not installed") << QByteArray("xx_XX.UTF-8") << QChar(u'.') << "0.25"
                                        << "  0.3"
                                        << "Допуск:\n\r±0.25%"
                                        << "  4.7 кOm ±0.25%\n\r";
@@ -80,11 +111,13 @@ private slots:
     void wholePath()
     {
         QFETCH(QByteArray, locale);
+        QFETCH(QChar, separator);
         QFETCH(QString, value);
         QFETCH(QString, fixed);
         QFETCH(QString, label);
         QFETCH(QString, result);
-        UseLocale(locale);
+        if (!UseLocale(locale, separator))
+            QSKIP("the regional settings of this run give the other separator");
         QCOMPARE(TValue(TCurrency {2500}).Text(), value);
         QCOMPARE(FormatFixed(0.25, 5, 1), fixed);
 

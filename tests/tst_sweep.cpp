@@ -519,13 +519,13 @@ const TModel kModels[] = {
     {"Публикация 62 IEC", 3, 4, kInd, CheckInductor},
 };
 
-// Under the sanitizers a marking costs fifteen to twenty times more. There a scheme with up to
-// 100000 markings is still checked whole; of a larger one every 7th marking in enumeration order,
-// and with a comma, which only changes how numbers are written, every 29th marking of every
-// scheme. Both strides are prime to every ring's entry count, so the sample still meets every
-// colour of every ring in every position. The normal build checks every marking with both
-// separators.
-#ifdef COLORMARK_SANITIZED
+// Sampled (COLORMARK_SAMPLED) under the sanitizers, where a marking costs fifteen to twenty times
+// more. There a scheme with up to 100000 markings is still checked whole; of a larger one every 7th
+// marking in enumeration order, and with a comma, which only changes how numbers are written, every
+// 29th marking of every scheme. Both strides are prime to every ring's entry count, so the sample
+// still meets every colour of every ring in every position. The normal build checks every marking
+// with both separators.
+#ifdef COLORMARK_SAMPLED
 int Stride(qint64 markings, QChar separator)
 {
     if (separator != u'.')

@@ -11,10 +11,14 @@
 
 int main(int argc, char* argv[])
 {
+#ifndef Q_OS_WIN
+    // Windows always has its desktop and names none in the environment; elsewhere Qt would abort
+    // without a display.
     if (!DisplayGiven(argc, argv)) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
+#endif
     try {
         BuildElemList();
     } catch (const std::exception& e) { // a package picture missing or unreadable

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds the program and its tests for 64-bit Windows into build/windows, and packs the
+# installer and the zip. Installs what is missing from Debian's packages, and builds a static Qt
+# for Windows once (scripts/windows-qt.sh; about half an hour on two cores, then cached).
+# The last lines name what it made.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    nsis wine wine64 dpkg-dev
+qt_prefix=$(scripts/windows-qt.sh | tail -n 1)
+
+# The helper that turns PNGs into pixels while building runs here, so it is built for this
+# machine, against the host's Qt of the same version.
+cmake -S . -B build/windows-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build/windows-host --target colormark_pixels
+
+cmake -S . -B build/windows -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    -DCOLORMARK_HOST_PIXELS="$PWD/build/windows-host/tools/colormark_pixels" \
+    -DCOLORMARK_WERROR="${COLORMARK_WERROR:-OFF}"
+cmake --build build/windows
+(cd build/windows && cpack -G "NSIS;ZIP" > cpack.log) || { cat build/windows/cpack.log; exit 1; }
+
+echo
+echo "Windows build:"
+for f in build/windows/ui/colormark.exe build/windows/colormark-*-win64-setup.exe \
+    build/windows/colormark-*-win64.zip; do
+    printf '  %s (%s bytes)\n' "$PWD/$f" "$(stat -c %s "$f")"
+done

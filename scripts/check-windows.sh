@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build end to end under Wine, in a real X server, each part in a fresh prefix:
+# 1. colormark.exe alone in an empty folder, started with DISPLAY and WAYLAND_DISPLAY cleared from
+#    its Windows environment as on a real Windows machine (Wine keeps its own X connection), in
+#    Russian regional settings: its window comes up with its title, a value typed into the value
+#    editor (F2) and a colour picked from the keyboard give the marking, Ctrl+C puts the expected
+#    line on the clipboard (read from the X side), and Ctrl+Q ends it with exit status 0;
+# 2. the installer installs silently for the user, the Start-menu shortcut and the entry in the
+#    list of installed programs exist, the installed program starts, and a silent uninstall
+#    leaves nothing behind.
+# Expects scripts/build-windows.sh to have run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh xvfb xauth xdotool xclip x11-utils fontconfig locales
+exe=$PWD/build/windows/ui/colormark.exe
+setup=$(ls "$PWD"/build/windows/colormark-*-win64-setup.exe)
+[ -f "$exe" ] || { echo "no $exe: run scripts/build-windows.sh first"; exit 1; }
+
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+# Russian regional settings: Wine takes them from the locale it starts in.
+mkdir -p "$work/locales"
+localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8"
+export LOCPATH=$work/locales LC_ALL=ru_RU.UTF-8
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export work exe setup
+
+xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -euo pipefail -c '
+source scripts/wine-env.sh
+title="Цветовая маркировка компонентов"
+
+# The id of the window with the title, waited for up to a minute.
+window_of() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    echo "no window titled $title" >&2
+    return 1
+}
+
+# Waits up to 30 s for the clipboard to hold $1.
+clipboard_is() {
+    for _ in $(seq 150); do
+        [ "$(xclip -selection clipboard -o 2>/dev/null || true)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    echo "clipboard: «$(xclip -selection clipboard -o 2>/dev/null || true)», expected «$1»" >&2
+    return 1
+}
+
+echo "== colormark.exe from an empty folder"
+new_wine_prefix "$work/prefix"
+mkdir "$work/empty"
+cp "$exe" "$work/empty/"
+(cd "$work/empty" && wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& colormark.exe") &
+pid=$!
+id=$(window_of)
+xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+sleep 1
+# F2 opens the value editor; 4k7 on the six rings shown at start is yellow, violet, black,
+# brown (x10), gold (5 %) and brown (100 ppm/°C). The focus goes back to the first ring list,
+# where Down picks the next colour: green, 5700 Ohm.
+xdotool key --delay 100 F2
+xdotool type --delay 100 4k7
+xdotool key --delay 100 Return Down ctrl+c
+clipboard_is "5700,0 Om ±5% ±100ppm/°C — Зеленый, Фиолетовый, Черный, Коричневый, Золотистый, Коричневый"
+xdotool key ctrl+q
+status=0
+wait $pid || status=$?
+[ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
+echo "window, keys, clipboard and Ctrl+Q: passed"
+
+echo "== the installer"
+new_wine_prefix "$work/prefix"
+wine "$setup" /S
+wineserver -w
+drive=$WINEPREFIX/drive_c/users/$(whoami)
+installed=$drive/AppData/Local/Programs/Colormark
+shortcut="$drive/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$title.lnk"
+key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Colormark"
+for f in colormark.exe Uninstall.exe LICENSE.txt README.txt; do
+    [ -f "$installed/$f" ] || { echo "not installed: $installed/$f" >&2; exit 1; }
+done
+[ -f "$shortcut" ] || { echo "no shortcut: $shortcut" >&2; exit 1; }
+wine reg query "$key" /v DisplayName 2>/dev/null | tr -d "\r" | grep -q "$title" \
+    || { echo "no entry in the installed programs: $key" >&2; exit 1; }
+wine reg query "$key" /v QuietUninstallString > /dev/null 2>&1 \
+    || { echo "no silent uninstall command" >&2; exit 1; }
+(cd "$installed" && wine colormark.exe) &
+pid=$!
+id=$(window_of)
+xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+sleep 1
+xdotool key ctrl+q
+wait $pid
+echo "installed, shortcut and entry present, started: passed"
+wine "$installed/Uninstall.exe" /S
+# The uninstaller runs from a copy of itself and returns at once: wait for the prefix to idle.
+wineserver -w
+[ ! -e "$installed" ] || { echo "left behind: $(find "$installed")" >&2; exit 1; }
+[ ! -e "$shortcut" ] || { echo "shortcut left behind" >&2; exit 1; }
+if wine reg query "$key" > /dev/null 2>&1; then echo "uninstall entry left behind" >&2; exit 1; fi
+echo "silent uninstall left nothing behind: passed"
+'
+echo "Windows end-to-end check passed."

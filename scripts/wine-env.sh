@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the Windows scripts: a fresh 64-bit Wine prefix set up as a Windows user's machine
+# that the checks can trust.
+#   new_wine_prefix DIR [DPI]
+# Liberation Serif (metric-compatible) is installed as Times New Roman, which every Windows has and
+# a bare prefix lacks, so the window is measured and drawn as on Windows. DPI (96 unless given)
+# is the display scaling of Windows' settings: 192 is 200 %.
+
+# Wine's first start would offer to download its .NET and HTML engines; the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all WINEARCH=win64
+
+new_wine_prefix() {
+    local dir=$1 dpi=${2:-96}
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    export WINEPREFIX=$dir
+    wineboot --init > /dev/null 2>&1
+    wineserver -w
+    local font
+    font=$(fc-match -f '%{file}' 'Liberation Serif:style=Regular')
+    case $font in *LiberationSerif-Regular.ttf) ;; *) echo "Liberation Serif not found" >&2; return 1 ;; esac
+    local fonts=$dir/drive_c/windows/Fonts
+    for style in Regular Bold Italic BoldItalic; do
+        cp "$(dirname "$font")/LiberationSerif-$style.ttf" "$fonts/"
+    done
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /t REG_SZ \
+        /d 'Liberation Serif' /f > /dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null 2>&1
+    wineserver -w
+}

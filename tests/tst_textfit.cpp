@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the window shows fits its control, with the fonts the platform gives for "Times New
+// Roman" (Liberation Serif, metric-compatible, on Linux and in the Windows tests): each label's
+// lines in its width and height, the check box's caption, the result box's title, and the
+// chosen entry of each list beside its swatch and arrow. Walked over every scheme, package and
+// ring count, with every colour of every ring in turn.
+#include "TestSupport.h"
+
+#include <QGroupBox>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+namespace {
+
+// What of `label`'s text is drawn outside it, or empty. Lines break at LF; CR is not drawn.
+// Measured on the letters' ink, as a clipped letter shows it: a line's advance also counts the
+// space after its last letter, which is never drawn.
+QString LabelOverflow(const QLabel& label)
+{
+    QString shown = label.text();
+    shown.remove(u'\r');
+    if (shown.isEmpty())
+        return {};
+    const QRectF room = label.contentsRect();
+    const QFontMetricsF fm(label.font());
+    const QStringList lines = shown.split(u'\n');
+    const bool centred = label.alignment() & Qt::AlignHCenter;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QRectF ink = fm.tightBoundingRect(lines[i]);
+        const qreal start
+            = room.left() + (centred ? (room.width() - fm.horizontalAdvance(lines[i])) / 2 : 0);
+        const qreal baseline = room.top() + fm.ascent() + i * fm.lineSpacing();
+        const QRectF drawn = ink.translated(start, baseline);
+        // The font's ink boxes are whole pixels rounded outwards: one more is still inside.
+        if (drawn.left() < room.left() - 1 || drawn.right() > room.right() + 1
+            || drawn.top() < room.top() - 1 || drawn.bottom() > room.bottom() + 1)
+            return QStringLiteral("%1 «%2» drawn over %3..%4 x %5..%6, has %7x%8")
+                .arg(label.objectName(), lines[i])
+                .arg(drawn.left())
+                .arg(drawn.right())
+                .arg(drawn.top())
+                .arg(drawn.bottom())
+                .arg(room.width())
+                .arg(room.height());
+    }
+    return {};
+}
+
+// What of the chosen entry does not fit `combo`'s field, or empty.
+QString ComboOverflow(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.currentText = combo.currentText();
+    option.currentIcon = combo.itemIcon(combo.currentIndex());
+    option.iconSize = combo.iconSize();
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    const QRect field = combo.style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    // The style draws the icon, then 4 pixels, then the text.
+    const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    const int needed = icon + QFontMetrics(combo.font()).horizontalAdvance(option.currentText);
+    if (needed <= field.width())
+        return {};
+    return QStringLiteral("%1 «%2» needs %3, has %4")
+        .arg(combo.objectName(), option.currentText)
+        .arg(needed)
+        .arg(field.width());
+}
+
+} // namespace
+
+class TestTextFit : public QObject, TWindowUnderTest
+{
+    Q_OBJECT
+
+    QStringList overflows;
+
+    void CheckAll()
+    {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                overflows << LabelOverflow(*label);
+        }
+        for (const QComboBox* combo : window->findChildren<QComboBox*>())
+            overflows << ComboOverflow(*combo);
+        overflows.removeAll(QString());
+    }
+
+    // A pick as a user makes it: the list takes the entry and reports it activated.
+    static void Choose(QComboBox* combo, int entry)
+    {
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+    }
+
+private slots:
+    void initTestCase() { StartCatalogue(); }
+    void cleanupTestCase() { FreeElemList(); }
+    void init()
+    {
+        overflows.clear();
+        QVERIFY(OpenWindow());
+    }
+    void cleanup() { window.reset(); }
+
+    // The fixed captions: the check box beside its box, the result box's title above its frame.
+    void captions()
+    {
+        auto* theory = Get<QCheckBox>(QStringLiteral("cbTheory"));
+        QVERIFY2(theory->sizeHint().width() <= theory->width(),
+            qPrintable(QStringLiteral("«%1» needs %2, has %3")
+                           .arg(theory->text())
+                           .arg(theory->sizeHint().width())
+                           .arg(theory->width())));
+        auto* box = Get<QGroupBox>(QStringLiteral("gbResult"));
+        const int title = QFontMetrics(box->font()).horizontalAdvance(box->title());
+        QVERIFY2(title <= box->width(), qPrintable(box->title()));
+    }
+
+    void everyScheme_data()
+    {
+        QTest::addColumn<int>("scheme");
+        for (int s = 0; s < ElemList->Count(); ++s)
+            QTest::newRow(qPrintable((*ElemList)[s]->Name)) << s;
+    }
+    void everyScheme()
+    {
+        QFETCH(int, scheme);
+        auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
+        Choose(cbVar, scheme);
+        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        for (int body = 0; body <= udImg->Max(); ++body) {
+            if (udImg->Position() != body) {
+                udImg->SetPosition(body);
+                emit udImg->clicked();
+            }
+            for (int count = udCount->Min(); count <= udCount->Max(); ++count) {
+                udCount->SetPosition(count);
+                emit udCount->clicked();
+                CheckAll();
+                // Every colour of every ring, the others as they are: each ring's label and
+                // list show every text they can, and the result each of those readings.
+                for (int ring = 0; ring < 6; ++ring) {
+                    QComboBox* list = Cb(ring);
+                    if (!list->isEnabled())
+                        continue;
+                    for (int entry = 0; entry < list->count(); ++entry) {
+                        Choose(list, entry);
+                        CheckAll();
+                    }
+                    Choose(list, list->count() > 1 ? 1 : 0);
+                }
+            }
+        }
+        overflows.removeDuplicates();
+        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
