@@ -109,23 +109,6 @@ template <typename T> T RowOr(const char* column, const std::optional<T>& fixed 
     return *static_cast<T*>(QTest::qData(column, qMetaTypeId<T>()));
 }
 
-// Columns ring, caption, prefix, suffix, entries, and the rows of the first `digitRings` rings:
-// the digit rings of the digit-based schemes, alike in every one of them.
-inline void RingColumns(int digitRings)
-{
-    QTest::addColumn<int>("ring");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QString>("suffix");
-    QTest::addColumn<QStringList>("entries");
-    const char* const rows[] {"first digit", "second digit", "third digit"};
-    const char* const captions[] {"1-я цифра", "2-я цифра", "3-я цифра"};
-    for (int r = 0; r < digitRings; ++r) {
-        QTest::newRow(rows[r]) << r << QString::fromUtf8(captions[r]) << QString() << QString()
-                               << (r == 0 ? FirstDigitEntries() : DigitEntries());
-    }
-}
-
 // Scheme `index` has `ringCount` rings, and ring `ring` carries the caption, prefix, suffix and
 // entries of the row.
 inline void CheckRing(int index, int ringCount)

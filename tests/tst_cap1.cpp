@@ -4,88 +4,16 @@
 
 #include <QTest>
 
-namespace {
-
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("1 вариант"));
-}
-
-int Inductor()
-{
-    return SchemeIndex(QStringLiteral("Публикация 62 IEC"));
-}
-
-} // namespace
-
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestCap1 : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        BuildElemList();
-        QVERIFY(Scheme() >= 0);
-        QVERIFY(Inductor() >= 0);
-    }
+    void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
-
-    void packageRange()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.LastBody(), 1);
-        QCOMPARE(scheme.MinRings(), 3);
-        QCOMPARE(scheme.MaxRings(), 4);
-    }
-
-    void rings_data()
-    {
-        RingColumns(2);
-        const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("multiplier") << 2 << "Множитель"
-                                    << ""
-                                    << "мкФ"
-                                    << QStringList {empty, "Черный I:1", "Коричневый I:10",
-                                           "Красный I:100", "Серый C:0.01", "Белый C:0.1"};
-        QTest::newRow("voltage") << 3 << "Напряжение"
-                                 << ""
-                                 << "В"
-                                 << QStringList {empty, "Черный I:10", "Желтый C:6.3",
-                                        "Зеленый I:16", "Голубой I:20", "Серый I:25", "Белый I:3",
-                                        "Розовый I:35"};
-    }
-
-    void rings() { CheckRing(Scheme(), 4); }
-
-    void valueText_data()
-    {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("brown multiplier") << QChar(u'.') << 2 << 2 << "10мкФ";
-        QTest::newRow("white multiplier") << QChar(u'.') << 2 << 5 << "0.1мкФ";
-        QTest::newRow("white multiplier, comma") << QChar(u',') << 2 << 5 << "0,1мкФ";
-        QTest::newRow("green voltage") << QChar(u'.') << 3 << 3 << "16В";
-        QTest::newRow("yellow voltage, comma") << QChar(u',') << 3 << 2 << "6,3В";
-        QTest::newRow("empty entry") << QChar(u'.') << 3 << 0 << "Не определено";
-    }
-
-    void valueText() { CheckValueText(Scheme()); }
-
-    void packages_data()
-    {
-        QTest::addColumn<int>("body");
-        QTest::addColumn<int>("minRings");
-        QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("halves and dot") << 0 << 3 << QList<QPoint> {{60, 50}, {130, 50}, {100, 50}};
-        QTest::newRow("three bands and dot")
-            << 1 << 4 << QList<QPoint> {{60, 50}, {100, 50}, {115, 66}, {130, 50}};
-    }
-
-    void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .base = QPoint(1, 1)}); }
 
     // The extents of the grey ground around the body pixel and of each bead area; every bead
     // area is bordered by the outline alone, never by a lead or by the ground.
@@ -108,7 +36,7 @@ private slots:
         QFETCH(int, body);
         QFETCH(QRect, ground);
         QFETCH(QList<QRect>, areas);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
+        const TBody& b = *(*ElemList)[kCap1]->Bodys[body];
         const QImage image = b.Picture.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(At(image, QPoint(b.BaseX, b.BaseY)), qRgb(192, 192, 192));
         QCOMPARE(BoundingBox(Region(image, QPoint(b.BaseX, b.BaseY))), ground);
@@ -122,35 +50,6 @@ private slots:
         }
     }
 
-    // The handler that both this scheme and the inductor scheme use: rings 0 to 2 always take
-    // part, ring 3 only with four rings; a count outside 3 and 4 is taken as four.
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("scheme");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("visible");
-        const struct
-        {
-            int count;
-            int stored;
-            const char* visible;
-        } counts[] {{0, 4, "1111"}, {2, 4, "1111"}, {3, 3, "1110"}, {4, 4, "1111"}, {5, 4, "1111"},
-            {6, 4, "1111"}, {7, 4, "1111"}, {255, 4, "1111"}};
-        for (const auto& [name, scheme] :
-            {std::pair("capacitor", Scheme()), {"inductor", Inductor()}}) {
-            for (const auto& c : counts)
-                QTest::addRow("%s, %d", name, c.count)
-                    << scheme << c.count << c.stored << c.visible;
-        }
-    }
-
-    void ringCount()
-    {
-        QFETCH(int, scheme);
-        CheckRingCount(scheme, 3, 4);
-    }
-
     // The handler serves two schemes and must change only the one whose index it is given.
     void ringCountActsOnTheIndexGiven_data()
     {
@@ -162,10 +61,10 @@ private slots:
     void ringCountActsOnTheIndexGiven()
     {
         QFETCH(bool, onInductor);
-        const int target = onInductor ? Inductor() : Scheme();
-        const int other = onInductor ? Scheme() : Inductor();
-        RingsThreeFour(Scheme(), 4);
-        RingsThreeFour(Inductor(), 4);
+        const int target = onInductor ? kInductor : kCap1;
+        const int other = onInductor ? kCap1 : kInductor;
+        RingsThreeFour(kCap1, 4);
+        RingsThreeFour(kInductor, 4);
         RingsThreeFour(target, 3);
         QCOMPARE(int((*ElemList)[target]->RingCount), 3);
         QCOMPARE(VisibleRings(target), QStringLiteral("1110"));
@@ -238,7 +137,7 @@ private slots:
             << point << 4 << Sel {1, 1, 1, 8, 0, 0} << missing;
     }
 
-    void decode() { CheckDecode(Scheme()); }
+    void decode() { CheckDecode(kCap1); }
 };
 
 QTEST_GUILESS_MAIN(TestCap1)

@@ -3,107 +3,16 @@
 
 #include <QTest>
 
-namespace {
-
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("2 вариант"));
-}
-
-} // namespace
-
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestCap2 : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        BuildElemList();
-        QVERIFY(Scheme() >= 0);
-    }
+    void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void init() { SetDecimalSeparator(QLatin1Char('.')); }
-
-    // Runs first, before any handler has touched the scheme.
-    void asBuilt()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(int(scheme.RingCount), 0);
-        QCOMPARE(VisibleRings(Scheme()), QStringLiteral("111111"));
-        QCOMPARE(scheme.LastBody(), 4);
-        QCOMPARE(scheme.MinRings(), 3);
-        QCOMPARE(scheme.MaxRings(), 6);
-    }
-
-    void rings_data()
-    {
-        RingColumns(3);
-        const QString empty = QStringLiteral("  I:-1");
-        // No ring has a prefix: the tolerance texts carry their sign.
-        QTest::newRow("multiplier, no white") << 3 << "Множитель"
-                                              << ""
-                                              << "" << MultiplierEntries().first(12);
-        QTest::newRow("tolerance")
-            << 4 << "Допуск"
-            << ""
-            << "%"
-            << QStringList {empty, "Серебристый S:±10", "Золотистый S:±5", "Черный S:±20",
-                   "Коричневый S:±1", "Красный S:±2", "Серый S:±30", "Белый S:+80/-20"};
-        // Two Cyrillic letters and a Latin E; the group names are Latin, "NPO" with the letter O.
-        QTest::newRow("group") << 5 << QStringLiteral("ТК") + QLatin1Char('E') << ""
-                               << ""
-                               << QStringList {empty, "Серебристый S:Y5P", "Черный S:NPO",
-                                      "Коричневый S:Y5S/N33", "Красный S:N75", "Оранжевый S:N150",
-                                      "Желтый S:N220", "Зеленый S:N330", "Голубой S:N470",
-                                      "Фиолетовый S:N750", "Серый S:Y5R", "Белый S:SL"};
-    }
-
-    void rings() { CheckRing(Scheme(), 6); }
-
-    void valueTexts_data()
-    {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("text");
-        const QChar point = u'.', comma = u',';
-        QTest::newRow("silver multiplier") << point << 3 << 1 << "0.01";
-        QTest::newRow("silver multiplier, comma") << comma << 3 << 1 << "0,01";
-        QTest::newRow("gold multiplier, comma") << comma << 3 << 2 << "0,1";
-        QTest::newRow("grey multiplier, comma") << comma << 3 << 11 << "100000000";
-        QTest::newRow("gold tolerance") << point << 4 << 2 << "±5%";
-        QTest::newRow("white tolerance") << point << 4 << 7 << "+80/-20%";
-        QTest::newRow("no tolerance") << point << 4 << 0 << "Не определено";
-        QTest::newRow("black group") << point << 5 << 2 << "NPO";
-        QTest::newRow("no group") << point << 5 << 0 << "Не определено";
-    }
-
-    void valueTexts() { CheckValueText(Scheme()); }
-
-    void packages_data()
-    {
-        QTest::addColumn<int>("body");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("minRings");
-        QTest::addColumn<QPoint>("base");
-        QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("drop") << 0 << QSize(230, 50) << 3 << QPoint(40, 25)
-                              << QList<QPoint> {{50, 25}, {60, 25}, {80, 25}};
-        QTest::newRow("box, dots on top")
-            << 1 << QSize(230, 100) << 4 << QPoint(150, 50)
-            << QList<QPoint> {{100, 32}, {115, 32}, {130, 32}, {127, 63}};
-        QTest::newRow("box, dots in front")
-            << 2 << QSize(230, 100) << 4 << QPoint(70, 50)
-            << QList<QPoint> {{100, 80}, {110, 60}, {130, 80}, {140, 60}};
-        QTest::newRow("bead") << 3 << QSize(230, 100) << 4 << QPoint(60, 50)
-                              << QList<QPoint> {{75, 50}, {90, 50}, {105, 50}, {120, 50}};
-        QTest::newRow("axial") << 4 << QSize(230, 50) << 4 << QPoint(45, 24)
-                               << QList<QPoint> {{60, 24}, {80, 24}, {100, 24}, {120, 24},
-                                      {140, 24}, {170, 24}};
-    }
-
-    void packages() { CheckPackage(Scheme()); }
 
     // The area of the body pixel and of each fill point spans exactly its place on the package.
     void pictureAreas_data()
@@ -136,30 +45,13 @@ private slots:
         QFETCH(int, body);
         QFETCH(QRect, base);
         QFETCH(QList<QRect>, rings);
-        const TBody& b = *(*ElemList)[Scheme()]->Bodys[body];
+        const TBody& b = *(*ElemList)[kCap2]->Bodys[body];
         const QImage image = b.Picture.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(BoundingBox(Region(image, QPoint(b.BaseX, b.BaseY))), base);
         QCOMPARE(b.Count(), rings.size());
         for (int i = 0; i < b.Count(); ++i)
             QCOMPARE(BoundingBox(Region(image, QPoint(b[i]->X, b[i]->Y))), rings[i]);
     }
-
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("visible"); // rings 0 to 5
-        QTest::newRow("0") << 0 << 6 << "111111";
-        QTest::newRow("2") << 2 << 6 << "111111";
-        QTest::newRow("3") << 3 << 3 << "110100";
-        QTest::newRow("4") << 4 << 4 << "110110";
-        QTest::newRow("5") << 5 << 5 << "110111";
-        QTest::newRow("6") << 6 << 6 << "111111";
-        QTest::newRow("7") << 7 << 6 << "111111";
-        QTest::newRow("255") << 255 << 6 << "111111";
-    }
-
-    void ringCount() { CheckRingCount(Scheme(), 3, 6); }
 
     void decode_data()
     {
@@ -262,7 +154,7 @@ private slots:
             << point << 3 << Sel {1, 1, 0, 12, 0, 0} << missing;
     }
 
-    void decode() { CheckDecode(Scheme()); }
+    void decode() { CheckDecode(kCap2); }
 };
 
 QTEST_GUILESS_MAIN(TestCap2)

@@ -6,11 +6,6 @@
 
 namespace {
 
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("Пленочный (5 пол.)"));
-}
-
 // Entries of the three combination rings: first band brown 1, red 2, orange 3, yellow 4,
 // light blue 5; second band black 1, green 2, red 3, orange 4, violet 5, grey 6; third band
 // orange 1, yellow 2, green 3.
@@ -51,97 +46,16 @@ constexpr Accepted kAccepted[] {
 
 } // namespace
 
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestCapFilm : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        BuildElemList();
-        QVERIFY(Scheme() >= 0);
-    }
+    void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
-
-    void packageRange()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.Rings.Count(), 5);
-        QCOMPARE(scheme.LastBody(), 1);
-        QCOMPARE(scheme.MinRings(), 5);
-        QCOMPARE(scheme.MaxRings(), 5);
-    }
-
-    void rings_data()
-    {
-        RingColumns(0);
-        const QString empty = QStringLiteral("  I:-1");
-        const QString combination = QStringLiteral("Комбинация трех колец");
-        QTest::newRow("first band") << 0 << combination << ""
-                                    << "мкФ"
-                                    << QStringList {empty, "Коричневый I:0", "Красный I:0",
-                                           "Оранжевый I:0", "Желтый I:0", "Голубой I:0"};
-        QTest::newRow("second band")
-            << 1 << combination << ""
-            << ""
-            << QStringList {empty, "Черный I:0", "Зеленый I:0", "Красный I:0", "Оранжевый I:0",
-                   "Фиолетовый I:0", "Серый I:0"};
-        QTest::newRow("third band")
-            << 2 << combination << ""
-            << "" << QStringList {empty, "Оранжевый I:0", "Желтый I:0", "Зеленый I:0"};
-        QTest::newRow("tolerance") << 3 << "Допуск"
-                                   << "±"
-                                   << "%" << QStringList {empty, "Черный I:20", "Белый I:10"};
-        QTest::newRow("voltage") << 4 << "Напряжение"
-                                 << ""
-                                 << "В" << QStringList {empty, "Желтый I:400", "Красный I:250"};
-    }
-
-    void rings()
-    {
-        CheckRing(Scheme(), 5);
-        if (QTest::currentTestFailed())
-            return;
-        // Every ring always takes part.
-        QFETCH(int, ring);
-        QVERIFY((*ElemList)[Scheme()]->Rings[ring]->Visible);
-    }
-
-    void valueText_data()
-    {
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("first band") << 0 << 1 << "0мкФ";
-        QTest::newRow("second band") << 1 << 6 << "0";
-        QTest::newRow("third band") << 2 << 3 << "0";
-        QTest::newRow("black tolerance") << 3 << 1 << "±20%";
-        QTest::newRow("white tolerance") << 3 << 2 << "±10%";
-        QTest::newRow("yellow voltage") << 4 << 1 << "400В";
-        QTest::newRow("red voltage") << 4 << 2 << "250В";
-        QTest::newRow("empty entry") << 3 << 0 << "Не определено";
-    }
-
-    void valueText() { CheckValueText(Scheme(), u'.'); }
-
-    void packages_data()
-    {
-        QTest::addColumn<int>("body");
-        QTest::addColumn<QPoint>("base");
-        QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("orange disc")
-            << 0 << QPoint(65, 50)
-            << QList<QPoint> {{75, 50}, {85, 50}, {100, 50}, {110, 50}, {125, 50}};
-        QTest::newRow("grey block")
-            << 1 << QPoint(140, 50)
-            << QList<QPoint> {{65, 50}, {80, 50}, {95, 50}, {110, 50}, {125, 50}};
-    }
-
-    void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100), .minRings = 5}); }
-
-    // The ring-count handler is the one capacitor variant 3 uses; its test there covers both
-    // schemes.
 
     // All 5 x 6 x 3 complete choices of the combination bands: exactly the listed eighteen are
     // accepted.
@@ -156,7 +70,7 @@ private slots:
                     const int key = first * 100 + second * 10 + third;
                     const QString expected
                         = accepted.value(key, QStringLiteral("Недопустимая комбинация"));
-                    const QString actual = Decode(Scheme(), 5, Sel {first, second, third, 1, 1, 0});
+                    const QString actual = Decode(kFilm, 5, Sel {first, second, third, 1, 1, 0});
                     QVERIFY2(actual == expected,
                         qPrintable(QStringLiteral("%1 %2 %3: %4")
                                        .arg(first)
@@ -215,7 +129,7 @@ private slots:
             << point << Sel {1, 1, 4, 1, 1, 0} << missing;
     }
 
-    void decode() { CheckDecode(Scheme(), 5); }
+    void decode() { CheckDecode(kFilm, 5); }
 };
 
 QTEST_GUILESS_MAIN(TestCapFilm)

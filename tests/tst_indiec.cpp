@@ -3,92 +3,16 @@
 
 #include <QTest>
 
-namespace {
-
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("Публикация 62 IEC"));
-}
-
-} // namespace
-
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestIndIec : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        BuildElemList();
-        QVERIFY(Scheme() >= 0);
-    }
+    void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
-
-    void packageRange()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.LastBody(), 4);
-        QCOMPARE(scheme.MinRings(), 3);
-        QCOMPARE(scheme.MaxRings(), 4);
-    }
-
-    void rings_data()
-    {
-        RingColumns(2);
-        const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("multiplier")
-            << 2 << "Множитель"
-            << ""
-            << "мкГн"
-            << QStringList {empty, "Серебристый C:0.01", "Золотистый C:0.1", "Черный I:1",
-                   "Коричневый I:10", "Красный I:100", "Оранжевый D:1000"};
-        QTest::newRow("tolerance")
-            << 3 << "Допуск"
-            << "±"
-            << "%" << QStringList {empty, "Серебристый I:10", "Золотистый I:5", "Черный I:20"};
-    }
-
-    void rings() { CheckRing(Scheme(), 4); }
-
-    void valueText_data()
-    {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("gold multiplier") << QChar(u'.') << 2 << 2 << "0.1мкГн";
-        QTest::newRow("gold multiplier, comma") << QChar(u',') << 2 << 2 << "0,1мкГн";
-        QTest::newRow("silver multiplier, comma") << QChar(u',') << 2 << 1 << "0,01мкГн";
-        QTest::newRow("orange multiplier") << QChar(u'.') << 2 << 6 << "1000мкГн";
-        QTest::newRow("gold tolerance") << QChar(u'.') << 3 << 2 << "±5%";
-        QTest::newRow("empty tolerance") << QChar(u'.') << 3 << 0 << "Не определено";
-    }
-
-    void valueText() { CheckValueText(Scheme()); }
-
-    void packages_data()
-    {
-        QTest::addColumn<int>("body");
-        QTest::addColumn<int>("minRings");
-        QTest::addColumn<QPoint>("base");
-        QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("moulded") << 0 << 3 << QPoint(130, 50)
-                                 << QList<QPoint> {{60, 50}, {105, 50}, {170, 50}};
-        QTest::newRow("three bands")
-            << 1 << 3 << QPoint(90, 50) << QList<QPoint> {{70, 50}, {110, 50}, {160, 50}};
-        QTest::newRow("four bands") << 2 << 4 << QPoint(115, 50)
-                                    << QList<QPoint> {{70, 50}, {100, 50}, {130, 50}, {160, 50}};
-        QTest::newRow("waisted") << 3 << 4 << QPoint(115, 50)
-                                 << QList<QPoint> {{60, 50}, {100, 50}, {135, 50}, {170, 50}};
-        QTest::newRow("disc") << 4 << 4 << QPoint(100, 50)
-                              << QList<QPoint> {{60, 70}, {60, 30}, {115, 30}, {115, 70}};
-    }
-
-    void packages() { CheckPackage(Scheme(), {.size = QSize(230, 100)}); }
-
-    // The ring-count handler is the one capacitor variant 1 uses; its test there covers both
-    // schemes.
 
     void decode_data()
     {
@@ -151,7 +75,7 @@ private slots:
             << point << 4 << Sel {1, 1, 3, 4, 0, 0} << missing;
     }
 
-    void decode() { CheckDecode(Scheme()); }
+    void decode() { CheckDecode(kInductor); }
 };
 
 QTEST_GUILESS_MAIN(TestIndIec)

@@ -3,15 +3,8 @@
 
 #include <QTest>
 
-namespace {
-
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC"));
-}
-
-} // namespace
-
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestResGost : public QObject
 {
     Q_OBJECT
@@ -20,61 +13,6 @@ private slots:
     void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
-
-    void rings_data()
-    {
-        RingColumns(3);
-        const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("multiplier") << 3 << "Множитель"
-                                    << ""
-                                    << "" << MultiplierEntries();
-        QTest::newRow("tolerance") << 4 << "Допуск"
-                                   << "±"
-                                   << "%" << ResistorToleranceEntries();
-        QTest::newRow("temperature coefficient")
-            << 5 << "ТКС"
-            << "±"
-            << "ppm/°C"
-            << QStringList {empty, "Коричневый I:100", "Красный I:50", "Оранжевый I:15",
-                   "Желтый I:25", "Голубой I:10", "Фиолетовый I:5", "Серый I:1"};
-    }
-
-    void rings() { CheckRing(Scheme(), 6); }
-
-    void packages_data()
-    {
-        QTest::addColumn<int>("body");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("minRings");
-        QTest::addColumn<QPoint>("base");
-        QTest::addColumn<QList<QPoint>>("points");
-        QTest::newRow("long") << 0 << QSize(230, 50) << 3 << QPoint(45, 24)
-                              << QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24},
-                                     {170, 24}};
-        QTest::newRow("short, three bands") << 1 << QSize(150, 50) << 3 << QPoint(80, 24)
-                                            << QList<QPoint> {{50, 24}, {70, 24}, {100, 24}};
-        QTest::newRow("short, five bands")
-            << 2 << QSize(150, 50) << 5 << QPoint(70, 24)
-            << QList<QPoint> {{40, 24}, {60, 24}, {80, 24}, {100, 24}, {120, 24}};
-    }
-
-    void packages() { CheckPackage(Scheme()); }
-
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("visible"); // rings 0 to 5
-        QTest::newRow("0") << 0 << 6 << "111111";
-        QTest::newRow("2") << 2 << 6 << "111111";
-        QTest::newRow("3") << 3 << 3 << "110100";
-        QTest::newRow("4") << 4 << 4 << "110110";
-        QTest::newRow("5") << 5 << 5 << "111110";
-        QTest::newRow("6") << 6 << 6 << "111111";
-        QTest::newRow("7") << 7 << 6 << "111111";
-    }
-
-    void ringCount() { CheckRingCount(Scheme(), 3, 6); }
 
     void decode_data()
     {
@@ -145,7 +83,7 @@ private slots:
             << point << 3 << Sel {10, 1, 0, 6, 0, 0} << missing;
     }
 
-    void decode() { CheckDecode(Scheme()); }
+    void decode() { CheckDecode(kGost); }
 };
 
 QTEST_GUILESS_MAIN(TestResGost)

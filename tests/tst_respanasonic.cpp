@@ -5,11 +5,6 @@
 
 namespace {
 
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("Маркировка PANASONIC"));
-}
-
 QSet<QPoint> Rectangle(QPoint topLeft, QPoint bottomRight)
 {
     QSet<QPoint> out;
@@ -22,49 +17,16 @@ QSet<QPoint> Rectangle(QPoint topLeft, QPoint bottomRight)
 
 } // namespace
 
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestResPanasonic : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        BuildElemList();
-        QVERIFY(Scheme() >= 0);
-    }
+    void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
-
-    void rings_data()
-    {
-        RingColumns(2);
-        const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("multiplier") << 2 << "Множитель"
-                                    << ""
-                                    << "" << MultiplierEntries();
-        QTest::newRow("tolerance") << 3 << "Допуск"
-                                   << "±"
-                                   << "%" << ResistorToleranceEntries();
-        QTest::newRow("purpose") << 4 << "Назначение"
-                                 << ""
-                                 << ""
-                                 << QStringList {empty, "Черный S:Огнестойкий типа ANTI-PULSE",
-                                        "Желтый S:Высококач. ERDAS3 для звукотехники",
-                                        "Белый S:Резистор-предохранитель"};
-    }
-
-    void rings() { CheckRing(Scheme(), 5); }
-
-    void package()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.LastBody(), 0);
-        QCOMPARE(scheme.MinRings(), 4);
-        QCOMPARE(scheme.MaxRings(), 5);
-        const TBody& b = *scheme.Bodys[0];
-        CheckBody(b, QSize(230, 50), 4, QPoint(45, 24),
-            QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {170, 24}});
-    }
 
     // The body area and the five band areas of the picture have fixed extents, and the
     // picture lies on a light grey ground.
@@ -87,28 +49,12 @@ private slots:
         QFETCH(QPoint, topLeft);
         QFETCH(QPoint, bottomRight);
         const QImage image
-            = (*ElemList)[Scheme()]->Bodys[0]->Picture.convertToFormat(QImage::Format_RGB32);
+            = (*ElemList)[kPanasonic]->Bodys[0]->Picture.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(At(image, at), qRgb(128, 128, 128));
         QCOMPARE(At(image, {0, 0}), qRgb(192, 192, 192));
         QCOMPARE(At(image, {0, 49}), qRgb(192, 192, 192));
         QCOMPARE(Region(image, at), Rectangle(topLeft, bottomRight));
     }
-
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("visible"); // rings 0 to 4
-        QTest::newRow("0") << 0 << 5 << "11111";
-        QTest::newRow("2") << 2 << 5 << "11111";
-        QTest::newRow("3, below the package") << 3 << 5 << "11111";
-        QTest::newRow("4") << 4 << 4 << "11101";
-        QTest::newRow("5") << 5 << 5 << "11111";
-        QTest::newRow("6") << 6 << 5 << "11111";
-        QTest::newRow("7") << 7 << 5 << "11111";
-    }
-
-    void ringCount() { CheckRingCount(Scheme(), 4, 5); }
 
     void decode_data()
     {
@@ -190,7 +136,7 @@ private slots:
         QTest::newRow("4: no selections") << point << 4 << Sel {} << missing;
     }
 
-    void decode() { CheckDecode(Scheme()); }
+    void decode() { CheckDecode(kPanasonic); }
 };
 
 QTEST_GUILESS_MAIN(TestResPanasonic)

@@ -3,78 +3,22 @@
 
 #include <QTest>
 
-namespace {
-
-int Scheme()
-{
-    return SchemeIndex(QStringLiteral("Маркировка PHILIPS"));
-}
-
-} // namespace
-
+// The rings, packages, value texts and ring counts of this scheme are checked with every other
+// scheme's in tst_schemes.cpp.
 class TestResPhilips : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        BuildElemList();
-        QVERIFY(Scheme() >= 0);
-    }
+    void initTestCase() { BuildElemList(); }
     void cleanupTestCase() { FreeElemList(); }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
-    void rings_data()
+    // The one package is the long package of the GOST scheme, picture and all.
+    void pictureOfGostLongPackage()
     {
-        RingColumns(3);
-        const QString empty = QStringLiteral("  I:-1");
-        QTest::newRow("multiplier, no white") << 3 << "Множитель"
-                                              << ""
-                                              << "" << MultiplierEntries().first(12);
-        QTest::newRow("tolerance, no grey") << 4 << "Допуск"
-                                            << "±"
-                                            << "%" << ResistorToleranceEntries().first(8);
-        QTest::newRow("temperature coefficient")
-            << 5 << "ТКС"
-            << "±"
-            << "ppm/°C"
-            << QStringList {
-                   empty, "Коричневый I:100", "Красный I:50", "Оранжевый I:15", "Желтый I:25"};
+        QCOMPARE((*ElemList)[kPhilips]->Bodys[0]->Picture, (*ElemList)[kGost]->Bodys[0]->Picture);
     }
-
-    void rings() { CheckRing(Scheme(), 6); }
-
-    void package()
-    {
-        const TElement& scheme = *(*ElemList)[Scheme()];
-        QCOMPARE(scheme.LastBody(), 0);
-        QCOMPARE(scheme.MinRings(), 4);
-        QCOMPARE(scheme.MaxRings(), 6);
-        const TBody& b = *scheme.Bodys[0];
-        CheckBody(b, QSize(230, 50), 4, QPoint(45, 24),
-            QList<QPoint> {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}});
-        // The same picture as the long package of the GOST scheme.
-        const TElement& gost
-            = *(*ElemList)[SchemeIndex(QStringLiteral("ГОСТ175-72 и Публикация 62 IEC"))];
-        QCOMPARE(b.Picture, gost.Bodys[0]->Picture);
-    }
-
-    void ringCount_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("visible"); // rings 0 to 5
-        QTest::newRow("0") << 0 << 6 << "111111";
-        QTest::newRow("2") << 2 << 6 << "111111";
-        QTest::newRow("3, below the package") << 3 << 6 << "111111";
-        QTest::newRow("4") << 4 << 4 << "110110";
-        QTest::newRow("5") << 5 << 5 << "111110";
-        QTest::newRow("6") << 6 << 6 << "111111";
-        QTest::newRow("7") << 7 << 6 << "111111";
-    }
-
-    void ringCount() { CheckRingCount(Scheme(), 4, 6); }
 
     void decode_data()
     {
@@ -160,7 +104,7 @@ private slots:
             << point << 6 << Sel {2, 3, 1, 5, 3} << missing;
     }
 
-    void decode() { CheckDecode(Scheme()); }
+    void decode() { CheckDecode(kPhilips); }
 };
 
 QTEST_GUILESS_MAIN(TestResPhilips)
