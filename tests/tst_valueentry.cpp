@@ -3,6 +3,7 @@
 // double click or the result box's menu open the editor; Enter sets the colours through the
 // lists and up-downs as picks would, Esc and a text that gives nothing change no ring. Expected
 // markings are worked out from the marking tables.
+#include "Language.h"
 #include "MainOrlak.h"
 #include "Selection.h"
 #include "TestSupport.h"
@@ -11,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 
 class TestValueEntry : public QObject, TWindowUnderTest
@@ -333,6 +335,33 @@ private slots:
         const int lines = 2 * QFontMetrics(lbResult->font()).lineSpacing();
         QVERIFY(label->geometry().top() >= lbResult->geometry().top() + lines);
         QVERIFY(label->geometry().bottom() <= lbResult->geometry().bottom());
+    }
+
+    // Qt's own entries of the text fields' context menus speak the window's language: the value
+    // editor's, and the theory panel's (read-only: copy and select all).
+    void contextMenusInRussian()
+    {
+        QVERIFY(InstallQtTranslation());
+        auto entries = [](QMenu* menu) {
+            std::unique_ptr<QMenu> owned(menu);
+            QStringList texts;
+            for (const QAction* a : menu->actions()) {
+                if (!a->isSeparator())
+                    texts << a->text().section(u'\t', 0, 0);
+            }
+            return texts;
+        };
+        Key(Qt::Key_F2);
+        QVERIFY(Editor()->isVisible());
+        QCOMPARE(entries(Editor()->createStandardContextMenu()),
+            QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                "В&ставить", "Удалить", "Выделить всё"}));
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_F1);
+        auto* theory = window->findChild<QPlainTextEdit*>(QStringLiteral("memTheory"));
+        QVERIFY(theory && theory->isVisible());
+        QCOMPARE(entries(theory->createStandardContextMenu()),
+            QStringList({"&Копировать", "Выделить всё"}));
     }
 
     // Nothing of this is made before it is needed.

@@ -2,6 +2,7 @@
 #include "Display.h"
 #include "Element.h"
 #include "GroupBoxFrame.h"
+#include "Language.h"
 #include "MainOrlak.h"
 #include "Value.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
+        InstallQtTranslation();
         SetDecimalSeparator(SystemDecimalSeparator());
         PreloadGroupBoxFrame();
         TVemto window;
