@@ -29,9 +29,21 @@ cmake -S . -B build/windows -G Ninja \
 cmake --build build/windows
 (cd build/windows && cpack -G "NSIS;ZIP" > cpack.log) || { cat build/windows/cpack.log; exit 1; }
 
+# One self-contained file: it may import only DLLs that every Windows has.
+system_dlls='advapi32 authz comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
+    netapi32 ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32
+    wtsapi32'
+for dll in $(x86_64-w64-mingw32-objdump -p build/windows/colormark.exe |
+    sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'); do
+    case " $(echo $system_dlls) " in
+        *" ${dll%.dll} "*) ;;
+        *) [[ $dll == api-ms-win-* ]] || { echo "colormark.exe imports $dll"; exit 1; } ;;
+    esac
+done
+
 echo
 echo "Windows build:"
-for f in build/windows/ui/colormark.exe build/windows/colormark-*-win64-setup.exe \
+for f in build/windows/colormark.exe build/windows/colormark-*-win64-setup.exe \
     build/windows/colormark-*-win64.zip; do
     printf '  %s (%s bytes)\n' "$PWD/$f" "$(stat -c %s "$f")"
 done

@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh xvfb xauth xdotool xclip x11-utils fontconfig locales
-exe=$PWD/build/windows/ui/colormark.exe
+exe=$PWD/build/windows/colormark.exe
 setup=$(ls "$PWD"/build/windows/colormark-*-win64-setup.exe)
 [ -f "$exe" ] || { echo "no $exe: run scripts/build-windows.sh first"; exit 1; }
 
@@ -22,12 +22,15 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 # Russian regional settings: Wine takes them from the locale it starts in.
 mkdir -p "$work/locales"
 localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8"
-export LOCPATH=$work/locales LC_ALL=ru_RU.UTF-8
+export LOCPATH=$work/locales
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export work exe setup
+# The program's name as Wine stores it in the registry's files: letters past ASCII as \x escapes.
+listed_name=$(python3 -c 'import sys; print("".join(c if ord(c) < 128 else "\\x%x" % ord(c) for c in sys.argv[1]))' \
+    "Цветовая маркировка компонентов")
+export work exe setup listed_name
 
-xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -euo pipefail -c '
+env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -euo pipefail -c '
 source scripts/wine-env.sh
 title="Цветовая маркировка компонентов"
 
@@ -76,7 +79,7 @@ wait $pid || status=$?
 echo "window, keys, clipboard and Ctrl+Q: passed"
 
 echo "== the installer"
-new_wine_prefix "$work/prefix"
+new_wine_prefix "$work/prefix-setup"
 wine "$setup" /S
 wineserver -w
 drive=$WINEPREFIX/drive_c/users/$(whoami)
@@ -87,10 +90,11 @@ for f in colormark.exe Uninstall.exe LICENSE.txt README.txt; do
     [ -f "$installed/$f" ] || { echo "not installed: $installed/$f" >&2; exit 1; }
 done
 [ -f "$shortcut" ] || { echo "no shortcut: $shortcut" >&2; exit 1; }
-wine reg query "$key" /v DisplayName 2>/dev/null | tr -d "\r" | grep -q "$title" \
-    || { echo "no entry in the installed programs: $key" >&2; exit 1; }
 wine reg query "$key" /v QuietUninstallString > /dev/null 2>&1 \
-    || { echo "no silent uninstall command" >&2; exit 1; }
+    || { echo "no entry with a silent uninstall in the installed programs: $key" >&2; exit 1; }
+wineserver -w # the registry written to its files
+grep -qF "\"DisplayName\"=\"$listed_name\"" "$WINEPREFIX/user.reg" \
+    || { echo "not listed under its name" >&2; exit 1; }
 (cd "$installed" && wine colormark.exe) &
 pid=$!
 id=$(window_of)

@@ -16,5 +16,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -c '
     set -euo pipefail
     source scripts/wine-env.sh
-    new_wine_prefix "'"$work"'/prefix"
-    ctest --test-dir build/windows -LE linux --output-on-failure -j "$(nproc)"'
+    # Qt messages and test output to standard error and out, not to the debugger.
+    new_wine_prefix "'"$work"'/prefix" 96 QT_FORCE_STDERR_LOGGING=1
+    ctest --test-dir build/windows -LE linux --output-on-failure --timeout 900 -j "$(nproc)"'

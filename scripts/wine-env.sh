@@ -1,16 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Windows scripts: a fresh 64-bit Wine prefix set up as a Windows user's machine
 # that the checks can trust.
-#   new_wine_prefix DIR [DPI]
+#   new_wine_prefix DIR [DPI] [VARIABLE=VALUE...]
 # Liberation Serif (metric-compatible) is installed as Times New Roman, which every Windows has and
 # a bare prefix lacks, so the window is measured and drawn as on Windows. DPI (96 unless given)
-# is the display scaling of Windows' settings: 192 is 200 %.
+# is the display scaling of Windows' settings: 192 is 200 %. The variables go into the user's
+# Windows environment: Wine hands no QT_* variable of its own environment to Windows programs.
 
 # Wine's first start would offer to download its .NET and HTML engines; the program needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all WINEARCH=win64
 
 new_wine_prefix() {
     local dir=$1 dpi=${2:-96}
+    shift 2 || shift $#
+    # A Wine server still running on an old prefix of that name would write it back.
+    [ -d "$dir" ] && WINEPREFIX=$dir wineserver -k 2> /dev/null || true
     rm -rf "$dir"
     mkdir -p "$dir"
     export WINEPREFIX=$dir
@@ -26,5 +30,10 @@ new_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /t REG_SZ \
         /d 'Liberation Serif' /f > /dev/null 2>&1
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null 2>&1
+    local setting
+    for setting in "$@"; do
+        wine reg add 'HKCU\Environment' /v "${setting%%=*}" /t REG_SZ /d "${setting#*=}" /f \
+            > /dev/null 2>&1
+    done
     wineserver -w
 }

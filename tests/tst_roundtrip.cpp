@@ -25,13 +25,12 @@ QString Visible(QString text)
     return text.replace(u'\n', QLatin1String("\\n")).replace(u'\r', QLatin1String("\\r"));
 }
 
-// Sampled (COLORMARK_SAMPLED) under the sanitizers and under Wine; under the sanitizers a lookup
-// costs some forty times more. There a scheme of up to 20000 complete markings is still typed back
-// whole with a point (every 7th marking with a comma); of a larger one every 53rd marking in
-// enumeration order with a point and every 211th with a comma. The strides are prime to every
-// ring's number of colours, so every colour of every ring still comes round in every position. The
-// normal build types back every marking with a point and every 7th with a comma, which only changes
-// how the numbers are written.
+// Sampled (COLORMARK_SAMPLED) under the sanitizers, where a lookup costs some forty times more.
+// There a scheme of up to 20000 complete markings is still typed back whole with a point (every
+// 7th marking with a comma); of a larger one every 53rd marking in enumeration order with a point
+// and every 211th with a comma. The strides are prime to every ring's number of colours, so every
+// colour of every ring still comes round in every position. The normal build types back every
+// marking with a point and every 7th with a comma, which only changes how the numbers are written.
 #ifdef COLORMARK_SAMPLED
 int Stride(qint64 markings, QChar separator)
 {

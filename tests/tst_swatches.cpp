@@ -95,12 +95,18 @@ private slots:
                     QCOMPARE(icon.cacheKey(), key);
                     swatchOf.insert(ring[e]->ColName, key);
                 }
-                // A list speaks its chosen colour as its name, and names its ring in its
-                // description.
+                // A list speaks its chosen colour and names its ring in its description. Qt
+                // speaks a list's chosen entry as its name on Unix (its label names it), and as
+                // its value on Windows, where the name is the list's own: its ring.
                 Cb(i)->setCurrentIndex(1);
                 QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Cb(i));
                 QVERIFY(spoken);
+#ifdef Q_OS_UNIX
                 QCOMPARE(spoken->text(QAccessible::Name), ring[1]->ColName);
+#else
+                QCOMPARE(spoken->text(QAccessible::Name), ring.Caption);
+                QCOMPARE(spoken->text(QAccessible::Value), ring[1]->ColName);
+#endif
                 QCOMPARE(spoken->text(QAccessible::Description),
                     QStringLiteral("Цвет кольца «%1»").arg(ring.Caption));
             }

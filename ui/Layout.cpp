@@ -38,6 +38,19 @@ template <typename T> T* Made(const QWidget* window, const char* name)
 // Fonts are "Times New Roman" (Liberation Serif where fontconfig maps it) in pixel heights.
 constexpr int kWindowFontPx = 13;
 
+QFont WindowFont(int px)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(px);
+#ifdef Q_OS_WIN
+    // The letters keep their designed widths, as on Linux (hinted vertically only, which Qt draws
+    // through DirectWrite there): Windows' default whole-pixel hinting widens a line by up to a
+    // pixel a letter, and "Вариант:" no longer fits its label.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
+    return font;
+}
+
 } // namespace
 
 // One control of the window. A row names only what differs from these defaults.
@@ -374,9 +387,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
     // A control whose font is the window's inherits it rather than being given its own copy:
     // a list given a font makes its open view at once, which costs the start-up.
     if (row.fontPx != 0 && row.fontPx != kWindowFontPx) {
-        QFont own(QStringLiteral("Times New Roman"));
-        own.setPixelSize(row.fontPx);
-        w->setFont(own);
+        w->setFont(WindowFont(row.fontPx));
     }
     if (*row.spoken)
         w->setAccessibleName(QString::fromUtf8(row.spoken));
@@ -390,9 +401,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
 
 void TVemto::CreateControls()
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(kWindowFontPx);
-    setFont(font);
+    setFont(WindowFont(kWindowFontPx));
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlRow& row : Controls()) {

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes a screenshot of the Windows program running under Wine in a virtual X server, in a fresh
+# prefix with Russian regional settings, with a four-band resistor (yellow, violet, red, gold) set
+# as a user would: two clicks on the ring count's down arrow, then the colours from the keyboard.
+#   scripts/screenshot-windows.sh OUT.png [DPI]
+# DPI is Windows' display scaling (96: 100 %, 192: 200 %). Expects scripts/build-windows.sh to
+# have run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath "$1")
+dpi=${2:-96}
+scripts/install-deps.sh xvfb xauth xdotool imagemagick fontconfig locales
+exe=$PWD/build/windows/colormark.exe
+[ -f "$exe" ] || { echo "no $exe: run scripts/build-windows.sh first"; exit 1; }
+
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$work/locales"
+localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8"
+export LOCPATH=$work/locales work exe out dpi
+s=$((dpi / 96))
+env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s "-screen 0 $((1000 * s))x$((400 * s))x24 -dpi $dpi" bash -euo pipefail -c '
+    source scripts/wine-env.sh
+    new_wine_prefix "$work/prefix" "$dpi"
+    s=$((dpi / 96))
+    (cd "$work" && wine "$exe") &
+    for _ in $(seq 300); do
+        id=$(xdotool search --name "^Цветовая маркировка компонентов\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    [ -n "$id" ] || { echo "no window" >&2; exit 1; }
+    sleep 2
+    xdotool windowfocus --sync "$id"
+    click() { xdotool mousemove --window "$id" $(($1 * s)) $(($2 * s)) click 1; sleep 0.4; }
+    press() { for _ in $(seq "$2"); do xdotool key "$1"; sleep 0.1; done; sleep 0.3; }
+    click 505 18; click 505 18          # two rings fewer: four bands
+    xdotool windowfocus --sync "$id"
+    press Down 4                        # first digit (the focus starts there): yellow
+    press Tab 2; press Down 8           # second digit: violet
+    press Tab 3; press Down 5           # past the greyed third digit to the multiplier: red
+    press Tab 1; press Down 2           # tolerance: gold
+    xdotool mousemove --window "$id" $((300 * s)) $((215 * s)); sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
+    xdotool key ctrl+q
+    wineserver -w'
+echo "Wrote $out"
