@@ -16,6 +16,11 @@ qt_prefix=$(scripts/windows-qt.sh | tail -n 1)
 cmake -S . -B build/windows-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/windows-host --target colormark_pixels
 
+# A build configured against another Qt (an older cache entry) is configured afresh.
+if [ -f build/windows/CMakeCache.txt ] &&
+    ! grep -q "^Qt6_DIR:PATH=$qt_prefix/" build/windows/CMakeCache.txt; then
+    rm build/windows/CMakeCache.txt
+fi
 cmake -S . -B build/windows -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
@@ -27,14 +32,17 @@ cmake -S . -B build/windows -G Ninja \
     -DCOLORMARK_HOST_PIXELS="$PWD/build/windows-host/tools/colormark_pixels" \
     -DCOLORMARK_WERROR="${COLORMARK_WERROR:-OFF}"
 cmake --build build/windows
+rm -f build/windows/colormark-*-win64*
 (cd build/windows && cpack -G "NSIS;ZIP" > cpack.log) || { cat build/windows/cpack.log; exit 1; }
 
 # One self-contained file: it may import only DLLs that every Windows has.
 system_dlls='advapi32 authz comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
     netapi32 ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32
     wtsapi32'
-for dll in $(x86_64-w64-mingw32-objdump -p build/windows/colormark.exe |
-    sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'); do
+imports=$(x86_64-w64-mingw32-objdump -p build/windows/colormark.exe |
+    sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+[ -n "$imports" ] || { echo "no imports read from colormark.exe"; exit 1; }
+for dll in $imports; do
     case " $(echo $system_dlls) " in
         *" ${dll%.dll} "*) ;;
         *) [[ $dll == api-ms-win-* ]] || { echo "colormark.exe imports $dll"; exit 1; } ;;

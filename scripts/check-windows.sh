@@ -12,13 +12,14 @@
 # Expects scripts/build-windows.sh to have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh xvfb xauth xdotool xclip x11-utils fontconfig locales
+scripts/install-deps.sh xvfb xauth xdotool xclip x11-utils fontconfig locales python3
 exe=$PWD/build/windows/colormark.exe
-setup=$(ls "$PWD"/build/windows/colormark-*-win64-setup.exe)
-[ -f "$exe" ] || { echo "no $exe: run scripts/build-windows.sh first"; exit 1; }
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+setup=$PWD/build/windows/colormark-$version-win64-setup.exe
+[ -f "$exe" ] && [ -f "$setup" ] || { echo "no $exe or $setup: run scripts/build-windows.sh first"; exit 1; }
 
 work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'for p in "$work"/prefix*; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done; rm -rf "$work"' EXIT
 # Russian regional settings: Wine takes them from the locale it starts in.
 mkdir -p "$work/locales"
 localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8"
@@ -38,11 +39,21 @@ title="Цветовая маркировка компонентов"
 window_of() {
     local id
     for _ in $(seq 300); do
-        id=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.2
     done
     echo "no window titled $title" >&2
+    return 1
+}
+
+# Waits up to a minute for process $1 to end; its exit status.
+ended() {
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return; }
+        sleep 0.2
+    done
+    echo "still running a minute after Ctrl+Q" >&2
     return 1
 }
 
@@ -64,7 +75,6 @@ cp "$exe" "$work/empty/"
 pid=$!
 id=$(window_of)
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-sleep 1
 # F2 opens the value editor; 4k7 on the six rings shown at start is yellow, violet, black,
 # brown (x10), gold (5 %) and brown (100 ppm/°C). The focus goes back to the first ring list,
 # where Down picks the next colour: green, 5700 Ohm.
@@ -74,14 +84,14 @@ xdotool key --delay 100 Return Down ctrl+c
 clipboard_is "5700,0 Om ±5% ±100ppm/°C — Зеленый, Фиолетовый, Черный, Коричневый, Золотистый, Коричневый"
 xdotool key ctrl+q
 status=0
-wait $pid || status=$?
+ended "$pid" || status=$?
 [ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
 echo "window, keys, clipboard and Ctrl+Q: passed"
 
 echo "== the installer"
 new_wine_prefix "$work/prefix-setup"
-wine "$setup" /S
-wineserver -w
+timeout 300 wine "$setup" /S
+timeout 120 wineserver -w
 drive=$WINEPREFIX/drive_c/users/$(whoami)
 installed=$drive/AppData/Local/Programs/Colormark
 shortcut="$drive/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$title.lnk"
@@ -99,16 +109,18 @@ grep -qF "\"DisplayName\"=\"$listed_name\"" "$WINEPREFIX/user.reg" \
 pid=$!
 id=$(window_of)
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-sleep 1
 xdotool key ctrl+q
-wait $pid
+ended "$pid"
 echo "installed, shortcut and entry present, started: passed"
-wine "$installed/Uninstall.exe" /S
-# The uninstaller runs from a copy of itself and returns at once: wait for the prefix to idle.
-wineserver -w
+timeout 300 wine "$installed/Uninstall.exe" /S
+# The uninstaller runs from a copy of itself and returns at once: wait for the prefix to idle
+# (which also writes the registry to its files).
+timeout 120 wineserver -w
 [ ! -e "$installed" ] || { echo "left behind: $(find "$installed")" >&2; exit 1; }
 [ ! -e "$shortcut" ] || { echo "shortcut left behind" >&2; exit 1; }
-if wine reg query "$key" > /dev/null 2>&1; then echo "uninstall entry left behind" >&2; exit 1; fi
+if grep -q "Uninstall\\\\\\\\Colormark\\]" "$WINEPREFIX/user.reg"; then
+    echo "uninstall entry left behind" >&2; exit 1
+fi
 echo "silent uninstall left nothing behind: passed"
 '
 echo "Windows end-to-end check passed."

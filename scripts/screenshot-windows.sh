@@ -15,7 +15,7 @@ exe=$PWD/build/windows/colormark.exe
 [ -f "$exe" ] || { echo "no $exe: run scripts/build-windows.sh first"; exit 1; }
 
 work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/locales"
 localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8"
 export LOCPATH=$work/locales work exe out dpi
@@ -26,7 +26,7 @@ env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s "-screen 0 $((1000 * s))x$((400 * s))x24 -
     s=$((dpi / 96))
     (cd "$work" && wine "$exe") &
     for _ in $(seq 300); do
-        id=$(xdotool search --name "^Цветовая маркировка компонентов\$" 2>/dev/null | head -1 || true)
+        id=$(xdotool search --onlyvisible --name "^Цветовая маркировка компонентов\$" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && break
         sleep 0.2
     done
@@ -45,5 +45,5 @@ env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s "-screen 0 $((1000 * s))x$((400 * s))x24 -
     eval "$(xdotool getwindowgeometry --shell "$id")"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
     xdotool key ctrl+q
-    wineserver -w'
+    timeout 120 wineserver -w'
 echo "Wrote $out"

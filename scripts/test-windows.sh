@@ -18,4 +18,4 @@ xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -c '
     source scripts/wine-env.sh
     # Qt messages and test output to standard error and out, not to the debugger.
     new_wine_prefix "'"$work"'/prefix" 96 QT_FORCE_STDERR_LOGGING=1
-    ctest --test-dir build/windows -LE linux --output-on-failure --timeout 900 -j "$(nproc)"'
+    ctest --test-dir build/windows -LE linux --output-on-failure --no-tests=error --timeout 900 -j "$(nproc)"'

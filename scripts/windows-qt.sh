@@ -11,10 +11,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
+# Everything but the prefix goes to standard error, so that a caller reading the last line still
+# shows the build's progress and errors.
+exec 3>&1 1>&2
 
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev
 
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The source version: a binary-only rebuild adds a suffix the source package does not have.
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 toolchain=$source_dir/cmake/mingw-w64-x86_64.cmake
 
 # Only what the program and its tests use: Core, Gui, Widgets, Test and the Windows and offscreen
@@ -37,8 +41,12 @@ key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; cat "$toolc
 cache=${COLORMARK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/colormark}
 prefix=$cache/qt-${qt_version%%+*}-win64-$key
 
+mkdir -p "$cache"
+# One build at a time; a second run waits and then finds the first one's Qt.
+exec 9> "$cache/.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -79,7 +87,10 @@ apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
     -o "Dir::Cache=$work/apt/cache"
     -o "APT::Sandbox::User=root")
 apt-get "${apt_private[@]}" update -qq
-(cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$qt_version")
+(cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$qt_version") || {
+    echo "Debian's source of qt6-base $qt_version cannot be fetched: is that version still in the archive?"
+    exit 1
+}
 dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" > /dev/null
 
 mkdir -p "$work/build"
@@ -95,4 +106,4 @@ cd "$cache"
 rm -rf "$work"
 touch "$prefix.partial/.complete"
 mv "$prefix.partial" "$prefix"
-echo "$prefix"
+echo "$prefix" >&3

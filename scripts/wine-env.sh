@@ -8,7 +8,8 @@
 # Windows environment: Wine hands no QT_* variable of its own environment to Windows programs.
 
 # Wine's first start would offer to download its .NET and HTML engines; the program needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all WINEARCH=win64
+# Its menu builder would copy shortcuts and icons into this machine's own desktop menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all WINEARCH=win64
 
 new_wine_prefix() {
     local dir=$1 dpi=${2:-96}
@@ -35,5 +36,5 @@ new_wine_prefix() {
         wine reg add 'HKCU\Environment' /v "${setting%%=*}" /t REG_SZ /d "${setting#*=}" /f \
             > /dev/null 2>&1
     done
-    wineserver -w
+    timeout 120 wineserver -w
 }
