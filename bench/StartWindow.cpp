@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "FirstFrame.h"
 #include "GroupBoxFrame.h"
+#include "Language.h"
 #include "MainOrlak.h"
 #include "Value.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
+        InstallQtTranslation();
         SetDecimalSeparator(SystemDecimalSeparator());
         PreloadGroupBoxFrame();
         Mark("application");
