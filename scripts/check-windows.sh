@@ -35,18 +35,6 @@ env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -euo
 source scripts/wine-env.sh
 title="Цветовая маркировка компонентов"
 
-# The id of the window with the title, waited for up to a minute.
-window_of() {
-    local id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    echo "no window titled $title" >&2
-    return 1
-}
-
 # Waits up to a minute for process $1 to end; its exit status.
 ended() {
     for _ in $(seq 300); do
@@ -73,7 +61,7 @@ mkdir "$work/empty"
 cp "$exe" "$work/empty/"
 (cd "$work/empty" && wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& colormark.exe") &
 pid=$!
-id=$(window_of)
+id=$(program_window)
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
 # F2 opens the value editor; 4k7 on the six rings shown at start is yellow, violet, black,
 # brown (x10), gold (5 %) and brown (100 ppm/°C). The focus goes back to the first ring list,
@@ -107,7 +95,7 @@ grep -qF "\"DisplayName\"=\"$listed_name\"" "$WINEPREFIX/user.reg" \
     || { echo "not listed under its name" >&2; exit 1; }
 (cd "$installed" && wine colormark.exe) &
 pid=$!
-id=$(window_of)
+id=$(program_window)
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
 xdotool key ctrl+q
 ended "$pid"

@@ -25,12 +25,7 @@ env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s "-screen 0 $((1000 * s))x$((400 * s))x24 -
     new_wine_prefix "$work/prefix" "$dpi"
     s=$((dpi / 96))
     (cd "$work" && wine "$exe") &
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^Цветовая маркировка компонентов\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    [ -n "$id" ] || { echo "no window" >&2; exit 1; }
+    id=$(program_window)
     sleep 2
     xdotool windowfocus --sync "$id"
     click() { xdotool mousemove --window "$id" $(($1 * s)) $(($2 * s)) click 1; sleep 0.4; }

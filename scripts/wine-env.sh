@@ -11,6 +11,19 @@
 # Its menu builder would copy shortcuts and icons into this machine's own desktop menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all WINEARCH=win64
 
+# The id of the shown window of the program, waited for up to a minute.
+program_window() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "^Цветовая маркировка компонентов\$" 2>/dev/null |
+            head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    echo "no window titled Цветовая маркировка компонентов" >&2
+    return 1
+}
+
 new_wine_prefix() {
     local dir=$1 dpi=${2:-96}
     shift 2 || shift $#
