@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
-        InstallQtTranslation();
+        InstallLanguage(QStringLiteral("ru"));
         SetDecimalSeparator(SystemDecimalSeparator());
         PreloadGroupBoxFrame();
         Mark("application");

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Element.h"
+#include "MarkingText.h"
+#include "RingCol.h"
 #include "Schemes.h"
 
 #include <array>
@@ -20,17 +22,26 @@ struct CatalogueRow
 
 // The order is the order of the scheme list in the window.
 constexpr std::array kCatalogue {
-    CatalogueRow {
-        "Резистор", "ГОСТ175-72 и Публикация 62 IEC", BuildResGost, ValueResGost, RingsResGost},
-    CatalogueRow {
-        "Резистор", "Маркировка PHILIPS", BuildResPhilips, ValueResPhilips, RingsResPhilips},
-    CatalogueRow {"Резистор", "Маркировка PANASONIC", BuildResPanasonic, ValueResPanasonic,
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Резистор"),
+        QT_TRANSLATE_NOOP("Marking", "ГОСТ175-72 и Публикация 62 IEC"), BuildResGost, ValueResGost,
+        RingsResGost},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Резистор"),
+        QT_TRANSLATE_NOOP("Marking", "Маркировка PHILIPS"), BuildResPhilips, ValueResPhilips,
+        RingsResPhilips},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Резистор"),
+        QT_TRANSLATE_NOOP("Marking", "Маркировка PANASONIC"), BuildResPanasonic, ValueResPanasonic,
         RingsResPanasonic},
-    CatalogueRow {"Конденсатор", "1 вариант", BuildCap1, ValueCap1, RingsThreeFour},
-    CatalogueRow {"Конденсатор", "2 вариант", BuildCap2, ValueCap2, RingsCap2},
-    CatalogueRow {"Конденсатор", "3 вариант", BuildCap3, ValueCap3, RingsNone},
-    CatalogueRow {"Конденсатор", "Пленочный (5 пол.)", BuildCapFilm, ValueCapFilm, RingsNone},
-    CatalogueRow {"Индуктивность", "Публикация 62 IEC", BuildIndIec, ValueIndIec, RingsThreeFour},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Конденсатор"),
+        QT_TRANSLATE_NOOP("Marking", "1 вариант"), BuildCap1, ValueCap1, RingsThreeFour},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Конденсатор"),
+        QT_TRANSLATE_NOOP("Marking", "2 вариант"), BuildCap2, ValueCap2, RingsCap2},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Конденсатор"),
+        QT_TRANSLATE_NOOP("Marking", "3 вариант"), BuildCap3, ValueCap3, RingsNone},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Конденсатор"),
+        QT_TRANSLATE_NOOP("Marking", "Пленочный (5 пол.)"), BuildCapFilm, ValueCapFilm, RingsNone},
+    CatalogueRow {QT_TRANSLATE_NOOP("Marking", "Индуктивность"),
+        QT_TRANSLATE_NOOP("Marking", "Публикация 62 IEC"), BuildIndIec, ValueIndIec,
+        RingsThreeFour},
 };
 
 // Owns the catalogue; ElemList points into it.
@@ -41,11 +52,12 @@ std::unique_ptr<TElemList> g_catalogue;
 void BuildElemList()
 {
     FreeElemList();
+    TranslatePaletteNames();
     g_catalogue = std::make_unique<TElemList>();
     ElemList = g_catalogue.get();
     for (const CatalogueRow& row : kCatalogue) {
         const int index = ElemList->Add(std::make_unique<TElement>(
-            QString::fromUtf8(row.name), QString::fromUtf8(row.group), row.onRings, row.onValue));
+            MarkingText(row.name), MarkingText(row.group), row.onRings, row.onValue));
         row.build(index);
     }
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColList.h"
 
+#include <QCoreApplication>
+
 QString TColList::ValueText(int index) const
 {
     const QString text = (*this)[index]->Value.Text();
     if (text == QLatin1String("-1"))
-        return QStringLiteral("Не определено");
+        return QCoreApplication::translate("Marking", "Не определено");
     return Prefix + text + Suffix;
 }
 

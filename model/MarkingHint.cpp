@@ -5,6 +5,7 @@
 #include "Element.h"
 #include "SchemeReading.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -81,15 +82,16 @@ QString MarkingHint(int scheme, int body, int ringCount, std::span<const int> se
             const TReading back = ReadMarking(*info, *other);
             const TESeries backSeries = SmallestSeries(MarkingValue(*info, *other));
             if (back.IsValue() && backSeries != TESeries::None)
-                return QStringLiteral("С другого конца: %1 (%2)")
+                return QCoreApplication::translate("Hint", "С другого конца: %1 (%2)")
                     .arg(FirstLine(back.Text), SeriesName(backSeries));
         }
-        return QStringLiteral("Нет в рядах E3–E192");
+        return QCoreApplication::translate("Hint", "Нет в рядах E3–E192");
     }
     const TESeries called = ToleranceSeries(reading.Said);
     if (!MadeInTolerance(called, value))
-        return QStringLiteral("Ряд %1; нет в ряду %2").arg(SeriesName(series), SeriesName(called));
+        return QCoreApplication::translate("Hint", "Ряд %1; нет в ряду %2")
+            .arg(SeriesName(series), SeriesName(called));
     if (info->Roles->SeriesGiven)
         return {};
-    return QStringLiteral("Ряд %1").arg(SeriesName(series));
+    return QCoreApplication::translate("Hint", "Ряд %1").arg(SeriesName(series));
 }

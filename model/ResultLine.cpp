@@ -7,7 +7,7 @@
 
 QString ResultLine(const TElement& scheme, std::span<const int> sel, const QString& shown)
 {
-    if (shown == kIncompleteText)
+    if (shown == IncompleteText())
         return {};
     const TSelection chosen(scheme, sel);
     QStringList colours;

@@ -28,8 +28,10 @@ constexpr int kPaletteSize = 13;
 
 // Display colour of a palette index in the layout 0x00BBGGRR (white for the empty entry).
 quint32 PaletteColor(quint8 index);
-// Listed Russian name of a palette index (" " for the empty entry).
+// Listed name of a palette index in the program's language (" " for the empty entry).
 QString PaletteName(quint8 index);
+// Reads the names again from the installed translation; the catalogue's builder calls it.
+void TranslatePaletteNames();
 
 // 0x00BBGGRR to Qt's 0xAARRGGBB, opaque.
 constexpr quint32 BgrToRgb(quint32 bgr)

@@ -2,6 +2,7 @@
 #include "SchemeRoles.h"
 
 #include "Element.h"
+#include "MarkingText.h"
 #include "RingCol.h"
 
 namespace {
@@ -23,39 +24,47 @@ constexpr TSchemeRoles kSchemes[] {
     // a gold or silver tolerance can be neither a first nor a second digit, and an orange,
     // yellow or white first digit is no tolerance. Six: the coefficient's colours are all
     // first digits, but a green or white first digit is no coefficient.
-    {"Резистор", "ГОСТ175-72 и Публикация 62 IEC", kOhms, 0,
+    {QT_TRANSLATE_NOOP("Marking", "Резистор"),
+        QT_TRANSLATE_NOOP("Marking", "ГОСТ175-72 и Публикация 62 IEC"), kOhms, 0,
         {Digit, Digit, Digit, Multiplier, Tolerance, TempCoefficient},
         {0, 0, 0, 0, pcGold, pcBrown}, {true, true, true}, false, {}},
     // As above; the coefficient ring knows only brown, red, orange and yellow.
-    {"Резистор", "Маркировка PHILIPS", kOhms, 0,
-        {Digit, Digit, Digit, Multiplier, Tolerance, TempCoefficient},
+    {QT_TRANSLATE_NOOP("Marking", "Резистор"), QT_TRANSLATE_NOOP("Marking", "Маркировка PHILIPS"),
+        kOhms, 0, {Digit, Digit, Digit, Multiplier, Tolerance, TempCoefficient},
         {0, 0, 0, 0, pcGold, pcBrown}, {true}, false, {}},
     // The purpose ring ends the row: black is no first digit, and a first digit other than
     // yellow or white is no purpose, so few markings read from the other end.
-    {"Резистор", "Маркировка PANASONIC", kOhms, 0, {Digit, Digit, Multiplier, Tolerance, Purpose},
-        {0, 0, 0, pcGold, pcBlack}, {true}, false, {}},
+    {QT_TRANSLATE_NOOP("Marking", "Резистор"), QT_TRANSLATE_NOOP("Marking", "Маркировка PANASONIC"),
+        kOhms, 0, {Digit, Digit, Multiplier, Tolerance, Purpose}, {0, 0, 0, pcGold, pcBlack},
+        {true}, false, {}},
     // A bead with the multiplier as a dot: the dot marks the reading direction.
-    {"Конденсатор", "1 вариант", kFarads, -6, {Digit, Digit, Multiplier, Voltage},
-        {0, 0, 0, pcBlack}, {false, false}, false, {}},
+    {QT_TRANSLATE_NOOP("Marking", "Конденсатор"), QT_TRANSLATE_NOOP("Marking", "1 вариант"),
+        kFarads, -6, {Digit, Digit, Multiplier, Voltage}, {0, 0, 0, pcBlack}, {false, false}, false,
+        {}},
     // The drop, the bead and the axial body carry bands; the two boxes carry dots. A gold or
     // silver tolerance is no digit, and only silver, gold and the digit colours but white are
     // multipliers.
-    {"Конденсатор", "2 вариант", kFarads, -12, {Digit, Digit, Digit, Multiplier, Tolerance, Group},
+    {QT_TRANSLATE_NOOP("Marking", "Конденсатор"), QT_TRANSLATE_NOOP("Marking", "2 вариант"),
+        kFarads, -12, {Digit, Digit, Digit, Multiplier, Tolerance, Group},
         {0, 0, 0, 0, pcGold, pcBlack}, {true, false, false, true, true}, false, {kGroupAliases}},
     // One colour per E12 value: every value is in E12. The box's stripes and the disc's bands
     // are read in a row, the disc's dots are not; a gold tolerance is no multiplier.
-    {"Конденсатор", "3 вариант", kFarads, -12, {Digits, Multiplier, Tolerance, Voltage},
-        {0, 0, pcGreen, pcBlack}, {true, true, false}, true, {}},
+    {QT_TRANSLATE_NOOP("Marking", "Конденсатор"), QT_TRANSLATE_NOOP("Marking", "3 вариант"),
+        kFarads, -12, {Digits, Multiplier, Tolerance, Voltage}, {0, 0, pcGreen, pcBlack},
+        {true, true, false}, true, {}},
     // Eighteen fixed values, all in E6. From the other end the voltage colour (yellow or red)
     // becomes the first band and the tolerance colour the second: only black fits there.
-    {"Конденсатор", "Пленочный (5 пол.)", kFarads, -6,
+    {QT_TRANSLATE_NOOP("Marking", "Конденсатор"),
+        QT_TRANSLATE_NOOP("Marking", "Пленочный (5 пол.)"), kFarads, -6,
         {Combination, Combination, Combination, Tolerance, Voltage}, {0, 0, 0, pcBlack, pcYellow},
         {true, true}, true, {}},
     // Three rings: a silver, gold or black multiplier is no first digit. Four: the tolerance
     // (silver, gold or black) can never be a first digit, so four rings never read backwards.
     // The disc's dots are not read in a row.
-    {"Индуктивность", "Публикация 62 IEC", kHenries, -6, {Digit, Digit, Multiplier, Tolerance},
-        {0, 0, 0, pcGold}, {true, true, true, true, false}, false, {}},
+    {QT_TRANSLATE_NOOP("Marking", "Индуктивность"),
+        QT_TRANSLATE_NOOP("Marking", "Публикация 62 IEC"), kHenries, -6,
+        {Digit, Digit, Multiplier, Tolerance}, {0, 0, 0, pcGold}, {true, true, true, true, false},
+        false, {}},
 };
 
 } // namespace
@@ -63,8 +72,7 @@ constexpr TSchemeRoles kSchemes[] {
 const TSchemeRoles* RolesOf(const TElement& scheme)
 {
     for (const TSchemeRoles& roles : kSchemes) {
-        if (scheme.Name == QString::fromUtf8(roles.Name)
-            && scheme.Group == QString::fromUtf8(roles.Group))
+        if (scheme.Name == MarkingText(roles.Name) && scheme.Group == MarkingText(roles.Group))
             return &roles;
     }
     return nullptr;

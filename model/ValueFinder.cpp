@@ -7,6 +7,7 @@
 #include "SchemeReading.h"
 #include "Value.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -77,15 +78,15 @@ QString KindMessage(TQuantityKind kind)
 {
     switch (kind) {
     case TQuantityKind::Resistance:
-        return QStringLiteral("Это не сопротивление");
+        return QCoreApplication::translate("ValueEntry", "Это не сопротивление");
     case TQuantityKind::Capacitance:
-        return QStringLiteral("Это не емкость");
+        return QCoreApplication::translate("ValueEntry", "Это не емкость");
     case TQuantityKind::Inductance:
-        return QStringLiteral("Это не индуктивность");
+        return QCoreApplication::translate("ValueEntry", "Это не индуктивность");
     case TQuantityKind::Unknown:
         break;
     }
-    return QStringLiteral("Не понял значение");
+    return QCoreApplication::translate("ValueEntry", "Не понял значение");
 }
 
 // The digits of `n` spread over the digit rings `rings`, most significant first; false when a
@@ -202,13 +203,13 @@ public:
             for (std::size_t i = 0; i < FCarried.size(); ++i) {
                 if (!FCarried[i]) {
                     const TExtra& e = FAsked.Extras[qsizetype(i)];
-                    return QStringLiteral("Схема не кодирует «%1»")
+                    return QCoreApplication::translate("ValueEntry", "Схема не кодирует «%1»")
                         .arg(FAsked.Plain.mid(e.Start, e.Length));
                 }
             }
-            return QStringLiteral("Такое сочетание не кодируется");
+            return QCoreApplication::translate("ValueEntry", "Такое сочетание не кодируется");
         }
-        return QStringLiteral("Вне возможностей схемы");
+        return QCoreApplication::translate("ValueEntry", "Вне возможностей схемы");
     }
 
 private:
@@ -535,7 +536,8 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
     TFoundMarking found;
     const TSchemeInfo* info = SchemeInfo(scheme);
     if (!info) {
-        found.Message = QStringLiteral("Для этой схемы поиск по номиналу недоступен");
+        found.Message = QCoreApplication::translate(
+            "ValueEntry", "Для этой схемы поиск по номиналу недоступен");
         return found;
     }
     const TParsedText asked = ParseMarkingText(input, info->Phrases);
@@ -548,7 +550,8 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
         return found;
     }
     if (asked.Negative || asked.Value.IsZero()) {
-        found.Message = QStringLiteral("Номинал должен быть больше нуля");
+        found.Message
+            = QCoreApplication::translate("ValueEntry", "Номинал должен быть больше нуля");
         return found;
     }
     // Farther than half the scheme's smallest or twice its largest value is out of its reach;
@@ -556,7 +559,7 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
     const long double value = asked.Value.ToLongDouble();
     if (!(value >= info->Smallest / 2 * (1 - kSlack)
             && value <= info->Largest * 2 * (1 + kSlack))) {
-        found.Message = QStringLiteral("Вне возможностей схемы");
+        found.Message = QCoreApplication::translate("ValueEntry", "Вне возможностей схемы");
         return found;
     }
     for (qsizetype i = 0; i < asked.Extras.size(); ++i) {
@@ -565,9 +568,10 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
             const TExtra& b = asked.Extras[j];
             if (a.Kind == b.Kind && (a.Kind != TExtra::TKind::Phrase || a.Ring == b.Ring)
                 && !ExtraSaidBy(a, b)) {
-                found.Message = QStringLiteral("Два разных значения: «%1» и «%2»")
-                                    .arg(asked.Plain.mid(b.Start, b.Length),
-                                        asked.Plain.mid(a.Start, a.Length));
+                found.Message
+                    = QCoreApplication::translate("ValueEntry", "Два разных значения: «%1» и «%2»")
+                          .arg(asked.Plain.mid(b.Start, b.Length),
+                              asked.Plain.mid(a.Start, a.Length));
                 return found;
             }
         }
@@ -588,7 +592,7 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
     const long double ratio = best->Value.ToLongDouble() / value;
     if (best->Class != TClass::Exact
         && !(ratio >= 0.5L * (1 - kSlack) && ratio <= 2 * (1 + kSlack))) {
-        found.Message = QStringLiteral("Вне возможностей схемы");
+        found.Message = QCoreApplication::translate("ValueEntry", "Вне возможностей схемы");
         return found;
     }
     found.Marking.Body = body;
@@ -599,9 +603,10 @@ TFoundMarking FindMarking(int scheme, QStringView input, const TMarking& current
         found.Status = TFoundMarking::TStatus::Exact;
     } else {
         found.Status = TFoundMarking::TStatus::Nearest;
-        found.Message = QStringLiteral("Точно не кодируется; ближайший %1 %2 (%3)")
-                            .arg(best->Value.Scaled(-best->Scale).Text(DecimalSeparator()),
-                                UnitText(best->Text), PercentText(ratio - 1));
+        found.Message
+            = QCoreApplication::translate("ValueEntry", "Точно не кодируется; ближайший %1 %2 (%3)")
+                  .arg(best->Value.Scaled(-best->Scale).Text(DecimalSeparator()),
+                      UnitText(best->Text), PercentText(ratio - 1));
     }
     return found;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueParser.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -139,9 +140,9 @@ constexpr TUnit kUnits[] {
 // Ohm letters that can also stand for the decimal point ("4R7", "0R22", "R47").
 constexpr QStringView kOhmLetters[] {u"R", u"r", u"Е", u"е"};
 
-// Words of the program's own result texts that only label what follows.
-constexpr QStringView kLabels[] {
-    u"группа", u"тке", u"ткс", u"допуск", u"напряжение", u"назначение"};
+// Words of the program's own result texts, in either language, that only label what follows.
+constexpr QStringView kLabels[] {u"группа", u"тке", u"ткс", u"допуск", u"напряжение", u"назначение",
+    u"group", u"tc", u"tcr", u"tolerance", u"voltage", u"purpose"};
 
 // Cyrillic letters written like Latin ones, and the digit 0 written like the letter o.
 constexpr std::pair<char16_t, char16_t> kLookAlikes[] {{u'а', u'a'}, {u'в', u'b'}, {u'е', u'e'},
@@ -601,7 +602,7 @@ QString NotUnderstood(QStringView text, qsizetype at)
     QString word = text.sliced(at, end - at).toString();
     if (end < text.size() && text[end] != u' ')
         word += u'…';
-    return QStringLiteral("Не понял: «%1»").arg(word);
+    return QCoreApplication::translate("ValueEntry", "Не понял: «%1»").arg(word);
 }
 
 } // namespace
@@ -655,7 +656,7 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
 {
     TParsedText out;
     if (text.size() > kMaxMarkingText) {
-        out.Error = QStringLiteral("Слишком длинная строка");
+        out.Error = QCoreApplication::translate("ValueEntry", "Слишком длинная строка");
         return out;
     }
     out.Plain = Plain(text, out.Complete);
@@ -663,16 +664,16 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
     TScanner s(plain);
     s.SkipSpaces();
     if (s.AtEnd()) {
-        out.Error = QStringLiteral("Введите значение");
+        out.Error = QCoreApplication::translate("ValueEntry", "Введите значение");
         return out;
     }
     if (!ReadValue(s, out)) {
-        out.Error = QStringLiteral("Не понял значение");
+        out.Error = QCoreApplication::translate("ValueEntry", "Не понял значение");
         return out;
     }
     // The value must end a word: "4.7xyz" is not 4.7 followed by something.
     if (!s.WordEndsAt(s.Pos) && IsWordChar(s.At(s.Pos - 1))) {
-        out.Error = QStringLiteral("Не понял значение");
+        out.Error = QCoreApplication::translate("ValueEntry", "Не понял значение");
         return out;
     }
 
@@ -707,7 +708,7 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
             s.Pos += phraseLength;
             if (phrases[std::size_t(phrase)].Ring >= 0) {
                 if (out.Extras.size() >= 16) {
-                    out.Error = QStringLiteral("Слишком много данных");
+                    out.Error = QCoreApplication::translate("ValueEntry", "Слишком много данных");
                     return out;
                 }
                 TExtra extra;
@@ -742,7 +743,7 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
             return out;
         }
         if (out.Extras.size() >= 16) {
-            out.Error = QStringLiteral("Слишком много данных");
+            out.Error = QCoreApplication::translate("ValueEntry", "Слишком много данных");
             return out;
         }
         extra.Start = start;

@@ -9,6 +9,8 @@
 #include "Schemes.h"
 #include "Selection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr TColourRow kMultiplier[] {
@@ -32,10 +34,11 @@ constexpr TColourRow kVoltage[] {
 enum Ring { rDigit1, rDigit2, rMultiplier, rVoltage };
 
 constexpr TRingRow kRings[] {
-    {"1-я цифра", "", "", kFirstDigit},
-    {"2-я цифра", "", "", kDigit},
-    {"Множитель", "", "мкФ", kMultiplier},
-    {"Напряжение", "", "В", kVoltage},
+    {QT_TRANSLATE_NOOP("Marking", "1-я цифра"), "", "", kFirstDigit},
+    {QT_TRANSLATE_NOOP("Marking", "2-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", QT_TRANSLATE_NOOP("Marking", "мкФ"),
+        kMultiplier},
+    {QT_TRANSLATE_NOOP("Marking", "Напряжение"), "", QT_TRANSLATE_NOOP("Marking", "В"), kVoltage},
 };
 
 // The first digit on the left half of the bead, the second on the right half with the neck, the
@@ -88,9 +91,9 @@ void ValueCap1(int Index, std::span<const int> Sel, QString& Text)
         = ((m->Value(rDigit1) * TValue(qint32(10)) + m->Value(rDigit2)) * m->Value(rMultiplier))
               .ToDouble();
     // Exactly 1 µF is still written in nanofarads.
-    QString unit = QStringLiteral("мкФ");
+    QString unit = QCoreApplication::translate("Marking", "мкФ");
     if (c <= 1) {
-        unit = QStringLiteral("нФ");
+        unit = QCoreApplication::translate("Marking", "нФ");
         c *= 1000;
     }
     const QString voltage = voltageShown ? m->ValueText(rVoltage) : QString();

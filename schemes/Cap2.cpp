@@ -10,6 +10,8 @@
 #include "Schemes.h"
 #include "Selection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The sign is part of each text, so the ring has no prefix.
@@ -42,12 +44,12 @@ enum Ring { rDigit1, rDigit2, rDigit3, rMultiplier, rTolerance, rGroup };
 
 // The group ring's caption is two Cyrillic letters and a Latin E.
 constexpr TRingRow kRings[] {
-    {"1-я цифра", "", "", kFirstDigit},
-    {"2-я цифра", "", "", kDigit},
-    {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplierToGrey},
-    {"Допуск", "", "%", kTolerance},
-    {"ТКE", "", "", kGroup},
+    {QT_TRANSLATE_NOOP("Marking", "1-я цифра"), "", "", kFirstDigit},
+    {QT_TRANSLATE_NOOP("Marking", "2-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "3-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", "", kMultiplierToGrey},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "", "%", kTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "ТКE"), "", "", kGroup},
 };
 
 constexpr TPointRow kDrop[] {{50, 25}, {60, 25}, {80, 25}};
@@ -66,8 +68,9 @@ constexpr TBodyRow kBodys[] {
 
 constexpr const char* kTheory[] {
     kCapacitorMarkingMethods,
-    "     Если кольцо допуска черное, то у конденсаторов емкостью меньше 10 пФ допуск равен "
-    "±2 пФ, а если коричневое, то ±0,1 пФ.",
+    QT_TRANSLATE_NOOP("Theory",
+        "     Если кольцо допуска черное, то у конденсаторов емкостью меньше 10 пФ допуск равен "
+        "±2 пФ, а если коричневое, то ±0,1 пФ."),
 };
 
 // Rings 0 to 5: digits, third digit, multiplier, tolerance, group.
@@ -111,14 +114,15 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
         if (picofarads < 10) {
             const quint8 kind = m->Entry(rTolerance).Kind;
             if (kind == pcBlack)
-                tolerance = QStringLiteral("±2пФ");
+                tolerance = QCoreApplication::translate("Marking", "±2пФ");
             else if (kind == pcBrown)
-                tolerance = QStringLiteral("±0.1пФ");
+                tolerance = QCoreApplication::translate("Marking", "±0.1пФ");
         }
     }
     // Cyrillic letters throughout, unlike the ring's caption.
-    const QString group
-        = m->RingCount() >= 5 ? QStringLiteral("Группа ТКЕ:  ") + m->ValueText(rGroup) : QString();
+    const QString group = m->RingCount() >= 5
+        ? QCoreApplication::translate("Marking", "Группа ТКЕ:  ") + m->ValueText(rGroup)
+        : QString();
 
     Text = CapacitanceText(picofarads, multiplier, 1) + u' ' + tolerance + QStringLiteral("\n\r")
         + group;

@@ -9,6 +9,8 @@
 #include "Schemes.h"
 #include "Selection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr TColourRow kDigits[] {
@@ -44,8 +46,8 @@ constexpr TColourRow kTolerance[] {
     {pcBlack, Str("±20%")},
     {pcBrown, Str("±1%")},
     {pcRed, Str("±2%")},
-    {pcOrange, Str("0.25пФ")},
-    {pcYellow, Str("0.5пФ")},
+    {pcOrange, Str(QT_TRANSLATE_NOOP("Marking", "0.25пФ"))},
+    {pcYellow, Str(QT_TRANSLATE_NOOP("Marking", "0.5пФ"))},
     {pcGreen, Str("±5%")},
     {pcLightBlue, Str("±1%")},
     {pcViolet, Str("-20..+50%")},
@@ -71,10 +73,11 @@ constexpr TColourRow kVoltage[] {
 enum Ring { rDigits, rMultiplier, rTolerance, rVoltage };
 
 constexpr TRingRow kRings[] {
-    {"1-я и 2-я цифры", "", "пФ", kDigits},
-    {"Множитель", "", "", kMultiplier},
-    {"Допуск", "", "", kTolerance},
-    {"Напряжение", "", "В", kVoltage},
+    {QT_TRANSLATE_NOOP("Marking", "1-я и 2-я цифры"), "", QT_TRANSLATE_NOOP("Marking", "пФ"),
+        kDigits},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", "", kMultiplier},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "", "", kTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "Напряжение"), "", QT_TRANSLATE_NOOP("Marking", "В"), kVoltage},
 };
 
 constexpr TPointRow kBox[] {{85, 50}, {110, 50}, {135, 50}, {160, 50}};
@@ -109,5 +112,6 @@ void ValueCap3(int Index, std::span<const int> Sel, QString& Text)
     const double picofarads = (m->Value(rDigits) * TValue(multiplier)).ToDouble();
 
     Text = CapacitanceText(picofarads, multiplier, 2) + QStringLiteral("  ")
-        + m->ValueText(rVoltage) + QStringLiteral("\n\rДопуск:  ") + m->ValueText(rTolerance);
+        + m->ValueText(rVoltage) + QStringLiteral("\n\r")
+        + QCoreApplication::translate("Marking", "Допуск:  ") + m->ValueText(rTolerance);
 }

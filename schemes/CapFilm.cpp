@@ -6,6 +6,8 @@
 #include "Schemes.h"
 #include "Selection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // In the three combination bands only the colour counts; the value shown by the ring is 0.
@@ -45,11 +47,12 @@ constexpr TColourRow kVoltage[] {
 enum Ring { rBand1, rBand2, rBand3, rTolerance, rVoltage };
 
 constexpr TRingRow kRings[] {
-    {"Комбинация трех колец", "", "мкФ", kBand1},
-    {"Комбинация трех колец", "", "", kBand2},
-    {"Комбинация трех колец", "", "", kBand3},
-    {"Допуск", "±", "%", kTolerance},
-    {"Напряжение", "", "В", kVoltage},
+    {QT_TRANSLATE_NOOP("Marking", "Комбинация трех колец"), "", QT_TRANSLATE_NOOP("Marking", "мкФ"),
+        kBand1},
+    {QT_TRANSLATE_NOOP("Marking", "Комбинация трех колец"), "", "", kBand2},
+    {QT_TRANSLATE_NOOP("Marking", "Комбинация трех колец"), "", "", kBand3},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "±", "%", kTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "Напряжение"), "", QT_TRANSLATE_NOOP("Marking", "В"), kVoltage},
 };
 
 // The known combinations: the first two colours pick the row, the third the decade. The texts
@@ -83,9 +86,11 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     Пленочные конденсаторы маркируют пятью цветными полосами или точками.",
-    "     Первые три из них вместе задают номинальную емкость, четвертая - допуск, а пятая - "
-    "номинальное рабочее напряжение.",
+    QT_TRANSLATE_NOOP(
+        "Theory", "     Пленочные конденсаторы маркируют пятью цветными полосами или точками."),
+    QT_TRANSLATE_NOOP("Theory",
+        "     Первые три из них вместе задают номинальную емкость, четвертая - допуск, а пятая - "
+        "номинальное рабочее напряжение."),
 };
 
 // The value text of the combination of the first three band colours, or null if it is none of
@@ -120,10 +125,11 @@ void ValueCapFilm(int Index, std::span<const int> Sel, QString& Text)
     const char* value
         = CombinationText(m->Entry(rBand1).Kind, m->Entry(rBand2).Kind, m->Entry(rBand3).Kind);
     if (!value) {
-        Text = QStringLiteral("Недопустимая комбинация");
+        Text = QCoreApplication::translate("Marking", "Недопустимая комбинация");
         return;
     }
     // The voltage is written before the tolerance.
-    Text = QString::fromUtf8(value) + QStringLiteral("мкФ  ") + m->ValueText(rVoltage)
-        + QStringLiteral("  ") + m->ValueText(rTolerance);
+    Text = QString::fromUtf8(value) + QCoreApplication::translate("Marking", "мкФ")
+        + QStringLiteral("  ") + m->ValueText(rVoltage) + QStringLiteral("  ")
+        + m->ValueText(rTolerance);
 }

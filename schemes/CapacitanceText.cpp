@@ -3,16 +3,18 @@
 
 #include "FixedFormat.h"
 
+#include <QCoreApplication>
+
 QString CapacitanceText(double picofarads, double multiplier, int decimals)
 {
     double c = picofarads;
-    QString unit = QStringLiteral("пФ");
+    QString unit = QCoreApplication::translate("Marking", "пФ");
     if (multiplier > 10 && multiplier <= 1e4) {
         c /= 1e3;
-        unit = QStringLiteral("нФ");
+        unit = QCoreApplication::translate("Marking", "нФ");
     } else if (multiplier > 1e4 && multiplier <= 1e9) {
         c /= 1e6;
-        unit = QStringLiteral("мкФ");
+        unit = QCoreApplication::translate("Marking", "мкФ");
     }
     return FormatFixed(c, 7, decimals) + u' ' + unit;
 }

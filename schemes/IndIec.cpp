@@ -8,6 +8,8 @@
 #include "Schemes.h"
 #include "Selection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr TColourRow kMultiplier[] {
@@ -28,10 +30,11 @@ constexpr TColourRow kTolerance[] {
 enum Ring { rDigit1, rDigit2, rMultiplier, rTolerance };
 
 constexpr TRingRow kRings[] {
-    {"1-я цифра", "", "", kFirstDigit},
-    {"2-я цифра", "", "", kDigit},
-    {"Множитель", "", "мкГн", kMultiplier},
-    {"Допуск", "±", "%", kTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "1-я цифра"), "", "", kFirstDigit},
+    {QT_TRANSLATE_NOOP("Marking", "2-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", QT_TRANSLATE_NOOP("Marking", "мкГн"),
+        kMultiplier},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "±", "%", kTolerance},
 };
 
 constexpr TPointRow kMoulded[] {{60, 50}, {105, 50}, {170, 50}};
@@ -52,11 +55,13 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     По Публикации 62 IEC цветом кодируют номинальную индуктивность и допуск катушки; "
-    "чаще всего для этого служат три или четыре кольца либо точки.",
-    "     Первые две метки дают номинальную индуктивность в микрогенри, третья является "
-    "множителем, четвертая задает допуск. Если меток три, допуск принимается равным 20%. "
-    "Кольцо первой цифры бывает шире остальных.",
+    QT_TRANSLATE_NOOP("Theory",
+        "     По Публикации 62 IEC цветом кодируют номинальную индуктивность и допуск катушки; "
+        "чаще всего для этого служат три или четыре кольца либо точки."),
+    QT_TRANSLATE_NOOP("Theory",
+        "     Первые две метки дают номинальную индуктивность в микрогенри, третья является "
+        "множителем, четвертая задает допуск. Если меток три, допуск принимается равным 20%. "
+        "Кольцо первой цифры бывает шире остальных."),
 };
 
 } // namespace
@@ -77,10 +82,10 @@ void ValueIndIec(int Index, std::span<const int> Sel, QString& Text)
     double l = digits * multiplier;
 
     // The multiplier alone picks the unit: 10 stays in microhenries, 100 and 1000 switch.
-    QString unit = QStringLiteral("мкГн");
+    QString unit = QCoreApplication::translate("Marking", "мкГн");
     if (multiplier > 10 && multiplier <= 1e4) {
         l /= 1e3;
-        unit = QStringLiteral("мГн");
+        unit = QCoreApplication::translate("Marking", "мГн");
     }
 
     // Three marks carry no tolerance: it is then ±20%.

@@ -23,12 +23,12 @@ constexpr TColourRow kTempCoefficient[] {
 enum Ring { rDigit1, rDigit2, rDigit3, rMultiplier, rTolerance, rTempCoefficient };
 
 constexpr TRingRow kRings[] {
-    {"1-я цифра", "", "", kFirstDigit},
-    {"2-я цифра", "", "", kDigit},
-    {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplierToWhite},
-    {"Допуск", "±", "%", kResistorTolerance},
-    {"ТКС", "±", "ppm/°C", kTempCoefficient},
+    {QT_TRANSLATE_NOOP("Marking", "1-я цифра"), "", "", kFirstDigit},
+    {QT_TRANSLATE_NOOP("Marking", "2-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "3-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", "", kMultiplierToWhite},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "±", "%", kResistorTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "ТКС"), "±", "ppm/°C", kTempCoefficient},
 };
 
 constexpr TPointRow kLongBody[] {{55, 24}, {80, 24}, {100, 24}, {120, 24}, {140, 24}, {170, 24}};
@@ -42,16 +42,22 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     Постоянные резисторы, маркированные по ГОСТ 175-72 и Публикации 62 IEC, несут 3, 4, 5 "
-    "или 6 цветных колец.",
-    "     Кольца сдвинуты к одному из выводов и читаются слева направо; на малогабаритных "
-    "резисторах вместо этого первая полоса бывает примерно вдвое шире остальных.",
-    "     Четыре кольца: две цифры номинала, множитель и допуск; пять колец: три цифры, "
-    "множитель и допуск; шестое кольцо задает группу температурного коэффициента "
-    "сопротивления.",
-    "     Резисторы с допуском ±20% маркируют тремя кольцами: две цифры номинала в омах и "
-    "множитель.",
-    "     Номинальную мощность рассеяния оценивают по размерам резистора.",
+    QT_TRANSLATE_NOOP("Theory",
+        "     Постоянные резисторы, маркированные по ГОСТ 175-72 и Публикации 62 IEC, несут 3, 4, "
+        "5 "
+        "или 6 цветных колец."),
+    QT_TRANSLATE_NOOP("Theory",
+        "     Кольца сдвинуты к одному из выводов и читаются слева направо; на малогабаритных "
+        "резисторах вместо этого первая полоса бывает примерно вдвое шире остальных."),
+    QT_TRANSLATE_NOOP("Theory",
+        "     Четыре кольца: две цифры номинала, множитель и допуск; пять колец: три цифры, "
+        "множитель и допуск; шестое кольцо задает группу температурного коэффициента "
+        "сопротивления."),
+    QT_TRANSLATE_NOOP("Theory",
+        "     Резисторы с допуском ±20% маркируют тремя кольцами: две цифры номинала в омах и "
+        "множитель."),
+    QT_TRANSLATE_NOOP(
+        "Theory", "     Номинальную мощность рассеяния оценивают по размерам резистора."),
 };
 
 // Rings 0 to 5: digits, third digit, multiplier, tolerance, temperature coefficient.

@@ -12,19 +12,19 @@
 namespace {
 
 constexpr TColourRow kPurpose[] {
-    {pcBlack, Str("Огнестойкий типа ANTI-PULSE")},
-    {pcYellow, Str("Высококач. ERDAS3 для звукотехники")},
-    {pcWhite, Str("Резистор-предохранитель")},
+    {pcBlack, Str(QT_TRANSLATE_NOOP("Marking", "Огнестойкий типа ANTI-PULSE"))},
+    {pcYellow, Str(QT_TRANSLATE_NOOP("Marking", "Высококач. ERDAS3 для звукотехники"))},
+    {pcWhite, Str(QT_TRANSLATE_NOOP("Marking", "Резистор-предохранитель"))},
 };
 
 enum Ring { rDigit1, rDigit2, rMultiplier, rTolerance, rPurpose };
 
 constexpr TRingRow kRings[] {
-    {"1-я цифра", "", "", kFirstDigit},
-    {"2-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplierToWhite},
-    {"Допуск", "±", "%", kResistorTolerance},
-    {"Назначение", "", "", kPurpose},
+    {QT_TRANSLATE_NOOP("Marking", "1-я цифра"), "", "", kFirstDigit},
+    {QT_TRANSLATE_NOOP("Marking", "2-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", "", kMultiplierToWhite},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "±", "%", kResistorTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "Назначение"), "", "", kPurpose},
 };
 
 // Left cap band, three narrow bands, right cap band.
@@ -35,10 +35,11 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     Фирма PANASONIC маркирует резисторы четырьмя или пятью кольцами: два кольца задают "
-    "цифры номинала, одно задает множитель, а последнее указывает назначение резистора или, "
-    "прочитанное вместе с четвертым кольцом, дает две цифры температурного коэффициента в "
-    "единицах 100 ppm/°C.",
+    QT_TRANSLATE_NOOP("Theory",
+        "     Фирма PANASONIC маркирует резисторы четырьмя или пятью кольцами: два кольца задают "
+        "цифры номинала, одно задает множитель, а последнее указывает назначение резистора или, "
+        "прочитанное вместе с четвертым кольцом, дает две цифры температурного коэффициента в "
+        "единицах 100 ppm/°C."),
 };
 
 // Rings 0 to 4: digits, multiplier, tolerance, purpose.

@@ -24,12 +24,12 @@ constexpr TColourRow kTempCoefficient[] {
 enum Ring { rDigit1, rDigit2, rDigit3, rMultiplier, rTolerance, rTempCoefficient };
 
 constexpr TRingRow kRings[] {
-    {"1-я цифра", "", "", kFirstDigit},
-    {"2-я цифра", "", "", kDigit},
-    {"3-я цифра", "", "", kDigit},
-    {"Множитель", "", "", kMultiplierToGrey},
-    {"Допуск", "±", "%", kTolerance},
-    {"ТКС", "±", "ppm/°C", kTempCoefficient},
+    {QT_TRANSLATE_NOOP("Marking", "1-я цифра"), "", "", kFirstDigit},
+    {QT_TRANSLATE_NOOP("Marking", "2-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "3-я цифра"), "", "", kDigit},
+    {QT_TRANSLATE_NOOP("Marking", "Множитель"), "", "", kMultiplierToGrey},
+    {QT_TRANSLATE_NOOP("Marking", "Допуск"), "±", "%", kTolerance},
+    {QT_TRANSLATE_NOOP("Marking", "ТКС"), "±", "ppm/°C", kTempCoefficient},
 };
 
 // Left cap band, four narrow bands, right cap band.
@@ -40,9 +40,10 @@ constexpr TBodyRow kBodys[] {
 };
 
 constexpr const char* kTheory[] {
-    "     Фирма PHILIPS маркирует постоянные резисторы 4, 5 или 6 цветными кольцами, которые "
-    "обозначают номинал, допуск и ТКС, а цвет корпуса и расположение полос несут "
-    "дополнительные сведения о резисторе.",
+    QT_TRANSLATE_NOOP("Theory",
+        "     Фирма PHILIPS маркирует постоянные резисторы 4, 5 или 6 цветными кольцами, которые "
+        "обозначают номинал, допуск и ТКС, а цвет корпуса и расположение полос несут "
+        "дополнительные сведения о резисторе."),
 };
 
 // Rings 0 to 5: digits, third digit, multiplier, tolerance, temperature coefficient.

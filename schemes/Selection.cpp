@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Selection.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+QString IncompleteText()
+{
+    return QCoreApplication::translate("Marking", "Не хватает данных");
+}
 
 TSelection::TSelection(const TElement& scheme, std::span<const int> sel)
     : FScheme(scheme)
@@ -17,7 +23,7 @@ TSelection::TSelection(const TElement& scheme, std::span<const int> sel)
 std::optional<TSelection> ReadSelection(int index, std::span<const int> sel, QString& text,
     std::initializer_list<int> required, std::initializer_list<int> ifVisible)
 {
-    text = kIncompleteText.toString();
+    text = IncompleteText();
     TSelection marking(*(*ElemList)[index], sel);
     for (const int r : required) {
         if (!marking.Chosen(r))

@@ -36,8 +36,8 @@ private:
     std::array<int, 6> FSelected {}; // a scheme has at most six rings
 };
 
-// What every decoder writes for a marking that lacks a colour it needs.
-inline constexpr QStringView kIncompleteText = u"Не хватает данных";
+// What every decoder writes for a marking that lacks a colour it needs, in the program's language.
+QString IncompleteText();
 
 // What every decoder does first: sets `text` to "Не хватает данных" and reads the selections for
 // scheme `index`. Gives nothing, leaving that text, when a ring of `required` has no colour, or a

@@ -2,15 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the program in a virtual X server, with a four-band resistor
 # (yellow, violet, red, gold) picked from the keyboard as a user would.
-#   scripts/screenshot.sh OUT.png [SCALE] [list|editor]
+#   scripts/screenshot.sh OUT.png [SCALE] [list|editor|""] [ru|en]
 # SCALE 2 draws it for a high-density screen; "list" opens the multiplier's list of colours
 # (from the keyboard) and takes the list with the window; "editor" opens the value editor (F2)
-# and types a value into it.
+# and types a value into it. The last argument is the program's language (Russian unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$1
 scale=${2:-1}
 mode=${3:-}
+language=${4:-ru}
+title="Цветовая маркировка компонентов"
+[ "$language" = en ] && title="Component Colour Codes"
 scripts/install-deps.sh xdotool imagemagick
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
@@ -19,9 +22,9 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8
 xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96 -wr" bash -c '
     set -e
-    build/default/ui/colormark & pid=$!
+    build/default/ui/colormark --language '"$language"' & pid=$!
     for _ in $(seq 50); do
-        id=$(xdotool search --name "Цветовая маркировка компонентов" 2>/dev/null | head -1) && [ -n "$id" ] && break
+        id=$(xdotool search --name "'"$title"'" 2>/dev/null | head -1) && [ -n "$id" ] && break
         sleep 0.2
     done
     sleep 1

@@ -290,7 +290,7 @@ private slots:
         Key(Qt::Key_F2);
         QVERIFY(Editor()->isVisible());
         const QString shown = Result().section(u'\n', 0, 0).trimmed();
-        QCOMPARE(Editor()->text(), shown == kIncompleteText ? QString() : shown);
+        QCOMPARE(Editor()->text(), shown == IncompleteText() ? QString() : shown);
         const TElement& now = *(*ElemList)[cbVar->currentIndex()];
         const char* example = now.Group == u"Резистор" ? "4k7"
             : now.Group == u"Индуктивность"            ? "10u"
@@ -341,7 +341,7 @@ private slots:
     // editor's, and the theory panel's (read-only: copy and select all).
     void contextMenusInRussian()
     {
-        QVERIFY(InstallQtTranslation());
+        QVERIFY(InstallLanguage(QStringLiteral("ru")));
         auto entries = [](QMenu* menu) {
             std::unique_ptr<QMenu> owned(menu);
             QStringList texts;

@@ -33,31 +33,32 @@ std::span<const TVemto::CommandRow> TVemto::Commands()
 {
     // A new entry of the result box's menu is one more row here.
     static const CommandRow kCommands[] {
-        {.text = "Копировать",
-            .description = "Скопировать номинал и цвета колец одной строкой",
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Копировать"),
+            .description
+            = QT_TRANSLATE_NOOP("TVemto", "Скопировать номинал и цвета колец одной строкой"),
             .key = Qt::CTRL | Qt::Key_C,
             .run = [](TVemto& w) { w.CopyResult(); },
             .inResultMenu = true},
-        {.text = "Подобрать цвета по номиналу…",
-            .description = "Ввести номинал и получить цвета колец",
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Подобрать цвета по номиналу…"),
+            .description = QT_TRANSLATE_NOOP("TVemto", "Ввести номинал и получить цвета колец"),
             .key = QKeyCombination(Qt::Key_F2),
             .otherKey = Qt::CTRL | Qt::Key_F,
             .run = [](TVemto& w) { w.OpenValueEditor(); },
             .inResultMenu = true},
-        {.text = "Теория",
-            .description = "Показать или скрыть описание схемы",
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Теория"),
+            .description = QT_TRANSLATE_NOOP("TVemto", "Показать или скрыть описание схемы"),
             .key = QKeyCombination(Qt::Key_F1),
             .run = [](TVemto& w) { w.cbTheory->click(); }},
-        {.text = "Закрыть",
-            .description = "Закрыть программу",
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Закрыть"),
+            .description = QT_TRANSLATE_NOOP("TVemto", "Закрыть программу"),
             .key = Qt::CTRL | Qt::Key_Q,
             .run = [](TVemto& w) { w.close(); }},
-        {.text = "Следующая схема",
-            .description = "Выбрать следующую схему маркировки",
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Следующая схема"),
+            .description = QT_TRANSLATE_NOOP("TVemto", "Выбрать следующую схему маркировки"),
             .key = Qt::CTRL | Qt::Key_PageDown,
             .run = [](TVemto& w) { w.StepScheme(1); }},
-        {.text = "Предыдущая схема",
-            .description = "Выбрать предыдущую схему маркировки",
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Предыдущая схема"),
+            .description = QT_TRANSLATE_NOOP("TVemto", "Выбрать предыдущую схему маркировки"),
             .key = Qt::CTRL | Qt::Key_PageUp,
             .run = [](TVemto& w) { w.StepScheme(-1); }},
     };
@@ -67,8 +68,8 @@ std::span<const TVemto::CommandRow> TVemto::Commands()
 void TVemto::CreateCommands()
 {
     for (const CommandRow& row : Commands()) {
-        auto* action = new QAction(QString::fromUtf8(row.text), this);
-        action->setToolTip(QString::fromUtf8(row.description));
+        auto* action = new QAction(tr(row.text), this);
+        action->setToolTip(tr(row.description));
         QList<QKeySequence> keys {QKeySequence(row.key)};
         if (row.otherKey.toCombined() != 0)
             keys << QKeySequence(row.otherKey);
@@ -119,8 +120,8 @@ void TVemto::ShowResultMenu(QPoint at)
 {
     auto* menu = new QMenu(gbResult);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setAccessibleName(QStringLiteral("Номинал"));
-    menu->setAccessibleDescription(QStringLiteral("Действия с расшифрованным номиналом"));
+    menu->setAccessibleName(tr("Номинал"));
+    menu->setAccessibleDescription(tr("Действия с расшифрованным номиналом"));
     menu->addActions(ResultMenuActions());
     menu->popup(gbResult->mapToGlobal(at));
 }

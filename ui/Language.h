@@ -1,8 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Puts Qt's own texts (the text fields' context menus, the names of standard keys) into the
-// program's language, Russian, from the translation compiled into the program, so that nothing
-// has to be installed beside it. Call once the application object exists; false if the
-// translation could not be read.
-bool InstallQtTranslation();
+#include <QString>
+#include <QStringList>
+
+// The program's own language: the texts in the source are Russian.
+inline constexpr char kOwnLanguage[] = "ru";
+
+// The languages the program speaks: Russian first, then one for each translation compiled in
+// (":/i18n/colormark_<code>.qm"), as two-letter codes.
+QStringList AvailableLanguages();
+
+// The language to speak to a user whose preferred interface languages are `preferred`, most
+// wanted first, as QLocale::uiLanguages() gives them ("en-GB", "ru", "C"...): the first one the
+// program has. The C and POSIX locales ask for nothing in particular and get the program's own
+// language; where none is one the program has, English.
+QString ChooseLanguage(const QStringList& preferred, const QStringList& available);
+
+// The `--language` option of the command line, or the system's choice when it is not given.
+// Sets `error` (and gives an empty string) for an option the program cannot follow.
+QString LanguageFromArguments(const QStringList& arguments, QString& error);
+
+// Puts the program's texts and Qt's own (the text fields' context menus, the names of standard
+// keys) into `language`, from the translations compiled into the program, replacing whatever an
+// earlier call installed. Call once the application object exists and before the catalogue is
+// built. False, leaving Russian, for a language the program does not have.
+bool InstallLanguage(const QString& language);
+// The language that InstallLanguage put in place; the program's own before any call.
+QString ShownLanguage();

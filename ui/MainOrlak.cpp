@@ -13,19 +13,13 @@
 
 TVemto* Vemto = nullptr;
 
-namespace {
-
-const QString kTitle = QStringLiteral("Цветовая маркировка компонентов");
-
-} // namespace
-
 TVemto::TVemto(QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     Vemto = this;
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Цветовая маркировка компонентов"));
     setWindowIcon(ProgramIcon());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -128,8 +122,8 @@ void TVemto::SchemeChanged()
         row.ud->SetPosition(v);
         // A screen reader names a row by its ring (a list reads out its chosen colour as name).
         row.cb->setAccessibleName(ring.Caption);
-        row.cb->setAccessibleDescription(QStringLiteral("Цвет кольца «%1»").arg(ring.Caption));
-        row.ud->setAccessibleName(ring.Caption + QStringLiteral(" (стрелки)"));
+        row.cb->setAccessibleDescription(tr("Цвет кольца «%1»").arg(ring.Caption));
+        row.ud->setAccessibleName(tr("%1 (стрелки)").arg(ring.Caption));
         ShowRingLabel(i);
     }
 
@@ -137,8 +131,7 @@ void TVemto::SchemeChanged()
     udImg->SetMax(scheme.LastBody());
     udImg->SetPosition(0);
     udImg->setEnabled(udImg->Max() > 0);
-    lbBodyC->setText(
-        QStringLiteral("Вариантов корпусов: ") + QString::number(scheme.LastBody() + 1));
+    lbBodyC->setText(tr("Вариантов корпусов: ") + QString::number(scheme.LastBody() + 1));
 
     ShowTheory();
 

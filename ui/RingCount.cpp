@@ -46,7 +46,7 @@ void TVemto::ApplyRingCount()
 
 void TVemto::ShowRingCount()
 {
-    lbCount->setText(QStringLiteral("Полос: ") + QString::number(udCount->Position()));
+    lbCount->setText(tr("Полос: ") + QString::number(udCount->Position()));
 }
 
 void TVemto::PaintRings()

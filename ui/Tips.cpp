@@ -37,19 +37,17 @@ QString TVemto::TipAt(QPoint pos) const
         return {};
     const TElement& scheme = *(*ElemList)[Scheme()];
     if (under == udImg)
-        return QStringLiteral("Корпус %1 из %2")
-            .arg(udImg->Position() + 1)
-            .arg(scheme.LastBody() + 1);
+        return tr("Корпус %1 из %2").arg(udImg->Position() + 1).arg(scheme.LastBody() + 1);
     for (int i = 0; i < 6; ++i) {
         const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(i)];
         if (under != row.cb && under != row.ud && under != row.lb)
             continue;
-        const QString ring = QStringLiteral("Кольцо %1").arg(i + 1);
+        const QString ring = tr("Кольцо %1").arg(i + 1);
         if (i >= scheme.Rings.Count())
-            return ring + QStringLiteral(": в этой схеме не используется");
+            return tr("%1: в этой схеме не используется").arg(ring);
         const TColList& colours = *scheme.Rings[i];
         if (!colours.Visible)
-            return QStringLiteral("%1 — %2: не участвует при %3 полосах")
+            return tr("%1 — %2: не участвует при %3 полосах")
                 .arg(ring, colours.Caption)
                 .arg(udCount->Position());
         return QStringLiteral("%1 — %2: %3")

@@ -6,6 +6,7 @@
 
 #include "Element.h"
 #include "MarkingHint.h"
+#include "SchemeRoles.h"
 #include "Selection.h"
 #include "UpDown.h"
 #include "ValueFinder.h"
@@ -28,11 +29,13 @@ constexpr int kHintFontPx = 11;
 
 QString Example(const TElement& scheme)
 {
-    if (scheme.Group == u"Резистор")
-        return QStringLiteral("например 4k7 5% или 470R");
-    if (scheme.Group == u"Индуктивность")
-        return QStringLiteral("например 10u или 4,7 мкГн");
-    return QStringLiteral("например 100n или 4,7 пФ");
+    const TSchemeRoles* roles = RolesOf(scheme);
+    const TQuantityKind kind = roles ? roles->Kind : TQuantityKind::Capacitance;
+    if (kind == TQuantityKind::Resistance)
+        return TVemto::tr("например 4k7 5% или 470R");
+    if (kind == TQuantityKind::Inductance)
+        return TVemto::tr("например 10u или 4,7 мкГн");
+    return TVemto::tr("например 100n или 4,7 пФ");
 }
 
 } // namespace
@@ -51,9 +54,9 @@ void TVemto::OpenValueEditor()
         // Reached by its keys and the result box, never by Tab: the window's tab order stays as
         // it was designed.
         edValue->setFocusPolicy(Qt::ClickFocus);
-        edValue->setAccessibleName(QStringLiteral("Номинал для подбора цветов"));
+        edValue->setAccessibleName(tr("Номинал для подбора цветов"));
         edValue->setAccessibleDescription(
-            QStringLiteral("Введите номинал: Enter подбирает цвета колец, Esc закрывает"));
+            tr("Введите номинал: Enter подбирает цвета колец, Esc закрывает"));
         edValue->installEventFilter(this);
         connect(edValue, &QLineEdit::returnPressed, this, &TVemto::ApplyValueEditor);
     }
@@ -64,7 +67,7 @@ void TVemto::OpenValueEditor()
     QWidget* focus = QApplication::focusWidget();
     FFocusBeforeEdit = focus != edValue ? focus : nullptr;
     const QString shown = lbResult->text();
-    edValue->setText(shown == kIncompleteText ? QString() : shown.section(u'\n', 0, 0).trimmed());
+    edValue->setText(shown == IncompleteText() ? QString() : shown.section(u'\n', 0, 0).trimmed());
     edValue->setPlaceholderText(Example(*(*ElemList)[Scheme()]));
     edValue->selectAll();
     edValue->show();
@@ -142,7 +145,7 @@ void TVemto::ShowHint(const QString& hint)
         lbHint->setPalette(grey);
         // Its name is what it says, so a screen reader hears each new hint.
         lbHint->setAccessibleDescription(
-            QStringLiteral("Подсказка к номиналу: стандартный ряд, чтение с другого конца"));
+            tr("Подсказка к номиналу: стандартный ряд, чтение с другого конца"));
         lbHint->show();
     }
     if (lbHint->text() == hint)
@@ -153,7 +156,7 @@ void TVemto::ShowHint(const QString& hint)
 
 QString TVemto::HintFor(const QString& result) const
 {
-    if (result == kIncompleteText)
+    if (result == IncompleteText())
         return {};
     const int s = Scheme();
     return MarkingHint(s, udImg->Position(), (*ElemList)[s]->RingCount, Selections());

@@ -7,6 +7,7 @@
 #include "Value.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <exception>
 
@@ -20,20 +21,30 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
-    try {
-        BuildElemList();
-    } catch (const std::exception& e) { // a package picture missing or unreadable
-        std::fprintf(stderr, "colormark: %s\n", e.what());
-        FreeElemList();
-        return 1;
-    }
-
     int rc = 0;
     {
         QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
-        InstallQtTranslation();
+        // The system's language first, so that --help and a refused option speak it.
+        InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), AvailableLanguages()));
+        QString error;
+        const QString language = LanguageFromArguments(QApplication::arguments(), error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "colormark: %s\n", qPrintable(error));
+            return 2;
+        }
+        if (language != ShownLanguage())
+            InstallLanguage(language);
+        QApplication::setApplicationName(
+            QCoreApplication::translate("TVemto", "Цветовая маркировка компонентов"));
+        // The catalogue holds its texts in the language just installed.
+        try {
+            BuildElemList();
+        } catch (const std::exception& e) { // a package picture missing or unreadable
+            std::fprintf(stderr, "colormark: %s\n", e.what());
+            FreeElemList();
+            return 1;
+        }
         SetDecimalSeparator(SystemDecimalSeparator());
         PreloadGroupBoxFrame();
         TVemto window;

@@ -1,0 +1,654 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Hint</name>
+    <message>
+        <source>С другого конца: %1 (%2)</source>
+        <translation>From the other end: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Нет в рядах E3–E192</source>
+        <translation>In none of the series E3–E192</translation>
+    </message>
+    <message>
+        <source>Ряд %1; нет в ряду %2</source>
+        <translation>Series %1; not in %2</translation>
+    </message>
+    <message>
+        <source>Ряд %1</source>
+        <translation>Series %1</translation>
+    </message>
+</context>
+<context>
+    <name>Marking</name>
+    <message>
+        <source>Резистор</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>ГОСТ175-72 и Публикация 62 IEC</source>
+        <translation>GOST 175-72 and IEC Publication 62</translation>
+    </message>
+    <message>
+        <source>Маркировка PHILIPS</source>
+        <translation>PHILIPS marking</translation>
+    </message>
+    <message>
+        <source>Маркировка PANASONIC</source>
+        <translation>PANASONIC marking</translation>
+    </message>
+    <message>
+        <source>Конденсатор</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message>
+        <source>1 вариант</source>
+        <translation>variant 1</translation>
+    </message>
+    <message>
+        <source>2 вариант</source>
+        <translation>variant 2</translation>
+    </message>
+    <message>
+        <source>3 вариант</source>
+        <translation>variant 3</translation>
+    </message>
+    <message>
+        <source>Пленочный (5 пол.)</source>
+        <translation>film (5 bands)</translation>
+    </message>
+    <message>
+        <source>Индуктивность</source>
+        <translation>Inductor</translation>
+    </message>
+    <message>
+        <source>Публикация 62 IEC</source>
+        <translation>IEC Publication 62</translation>
+    </message>
+    <message>
+        <source>Не определено</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Серебристый</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Золотистый</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Черный</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Коричневый</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Желтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Зеленый</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Розовый</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>1-я цифра</source>
+        <translation>1st digit</translation>
+    </message>
+    <message>
+        <source>2-я цифра</source>
+        <translation>2nd digit</translation>
+    </message>
+    <message>
+        <source>Множитель</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation>µF</translation>
+    </message>
+    <message>
+        <source>Напряжение</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>нФ</source>
+        <translation>nF</translation>
+    </message>
+    <message>
+        <source>3-я цифра</source>
+        <translation>3rd digit</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>ТКE</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>±2пФ</source>
+        <translation>±2pF</translation>
+    </message>
+    <message>
+        <source>±0.1пФ</source>
+        <translation>±0.1pF</translation>
+    </message>
+    <message>
+        <source>Группа ТКЕ:  </source>
+        <translation>TC group:  </translation>
+    </message>
+    <message>
+        <source>0.25пФ</source>
+        <translation>0.25pF</translation>
+    </message>
+    <message>
+        <source>0.5пФ</source>
+        <translation>0.5pF</translation>
+    </message>
+    <message>
+        <source>1-я и 2-я цифры</source>
+        <translation>1st and 2nd digits</translation>
+    </message>
+    <message>
+        <source>пФ</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>Допуск:  </source>
+        <translation>Tolerance:  </translation>
+    </message>
+    <message>
+        <source>Комбинация трех колец</source>
+        <translation>Three-band combination</translation>
+    </message>
+    <message>
+        <source>Недопустимая комбинация</source>
+        <translation>Invalid combination</translation>
+    </message>
+    <message>
+        <source>мкГн</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>мГн</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <source>ТКС</source>
+        <translation>TCR</translation>
+    </message>
+    <message>
+        <source>Огнестойкий типа ANTI-PULSE</source>
+        <translation>Flameproof ANTI-PULSE type</translation>
+    </message>
+    <message>
+        <source>Высококач. ERDAS3 для звукотехники</source>
+        <translation>High-grade ERDAS3 for audio</translation>
+    </message>
+    <message>
+        <source>Резистор-предохранитель</source>
+        <translation>Fusible resistor</translation>
+    </message>
+    <message>
+        <source>Назначение</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Om</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>кOm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>МOm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>ГOm</source>
+        <translation>GΩ</translation>
+    </message>
+    <message>
+        <source>Не хватает данных</source>
+        <translation>Not enough data</translation>
+    </message>
+</context>
+<context>
+    <name>TVemto</name>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Скопировать номинал и цвета колец одной строкой</source>
+        <translation>Copy the value and the ring colours as one line</translation>
+    </message>
+    <message>
+        <source>Подобрать цвета по номиналу…</source>
+        <translation>Find colours for a value…</translation>
+    </message>
+    <message>
+        <source>Ввести номинал и получить цвета колец</source>
+        <translation>Type a value and get the ring colours</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть описание схемы</source>
+        <translation>Show or hide the description of the scheme</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть программу</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>Следующая схема</source>
+        <translation>Next scheme</translation>
+    </message>
+    <message>
+        <source>Выбрать следующую схему маркировки</source>
+        <translation>Select the next marking scheme</translation>
+    </message>
+    <message>
+        <source>Предыдущая схема</source>
+        <translation>Previous scheme</translation>
+    </message>
+    <message>
+        <source>Выбрать предыдущую схему маркировки</source>
+        <translation>Select the previous marking scheme</translation>
+    </message>
+    <message>
+        <source>Номинал</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Действия с расшифрованным номиналом</source>
+        <translation>Actions on the decoded value</translation>
+    </message>
+    <message>
+        <source>Полос:</source>
+        <translation>Bands:</translation>
+    </message>
+    <message>
+        <source>Число полос на корпусе</source>
+        <translation>Number of bands on the body</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Scheme:</translation>
+    </message>
+    <message>
+        <source>Подпись списка схем маркировки</source>
+        <translation>Label of the list of marking schemes</translation>
+    </message>
+    <message>
+        <source>Значение цвета кольца</source>
+        <translation>Meaning of the ring&apos;s colour</translation>
+    </message>
+    <message>
+        <source>Рисунок корпуса</source>
+        <translation>Package picture</translation>
+    </message>
+    <message>
+        <source>Корпус компонента с кольцами выбранных цветов</source>
+        <translation>The component&apos;s package with its rings in the chosen colours</translation>
+    </message>
+    <message>
+        <source>кол-во корпусов:</source>
+        <translation>packages:</translation>
+    </message>
+    <message>
+        <source>Сколько вариантов корпуса есть у схемы</source>
+        <translation>How many packages the scheme has</translation>
+    </message>
+    <message>
+        <source>Число полос</source>
+        <translation>Number of bands</translation>
+    </message>
+    <message>
+        <source>Стрелки вверх и вниз меняют число полос</source>
+        <translation>The up and down arrows change the number of bands</translation>
+    </message>
+    <message>
+        <source> Получился номинал: </source>
+        <translation> Decoded value: </translation>
+    </message>
+    <message>
+        <source>Получился номинал</source>
+        <translation>Decoded value</translation>
+    </message>
+    <message>
+        <source>Расшифровка маркировки</source>
+        <translation>The decoded marking</translation>
+    </message>
+    <message>
+        <source>Номинал с единицей и параметрами, расшифрованный по цветам колец</source>
+        <translation>The value with its unit and parameters, decoded from the ring colours</translation>
+    </message>
+    <message>
+        <source>Показать описание схемы вместо колец</source>
+        <translation>Show the description of the scheme instead of the rings</translation>
+    </message>
+    <message>
+        <source>Описание выбранной схемы маркировки</source>
+        <translation>Description of the selected marking scheme</translation>
+    </message>
+    <message>
+        <source>Вариант маркировки</source>
+        <translation>Marking scheme</translation>
+    </message>
+    <message>
+        <source>Группа компонентов и схема маркировки</source>
+        <translation>Component group and marking scheme</translation>
+    </message>
+    <message>
+        <source>Кольцо 1</source>
+        <translation>Ring 1</translation>
+    </message>
+    <message>
+        <source>Цвет кольца</source>
+        <translation>Ring colour</translation>
+    </message>
+    <message>
+        <source>Кольцо 1, шаг</source>
+        <translation>Ring 1, step</translation>
+    </message>
+    <message>
+        <source>Стрелки вверх и вниз выбирают цвет кольца</source>
+        <translation>The up and down arrows choose the ring&apos;s colour</translation>
+    </message>
+    <message>
+        <source>Кольцо 2</source>
+        <translation>Ring 2</translation>
+    </message>
+    <message>
+        <source>Кольцо 2, шаг</source>
+        <translation>Ring 2, step</translation>
+    </message>
+    <message>
+        <source>Кольцо 3, шаг</source>
+        <translation>Ring 3, step</translation>
+    </message>
+    <message>
+        <source>Кольцо 3</source>
+        <translation>Ring 3</translation>
+    </message>
+    <message>
+        <source>Кольцо 4, шаг</source>
+        <translation>Ring 4, step</translation>
+    </message>
+    <message>
+        <source>Кольцо 4</source>
+        <translation>Ring 4</translation>
+    </message>
+    <message>
+        <source>Кольцо 5</source>
+        <translation>Ring 5</translation>
+    </message>
+    <message>
+        <source>Кольцо 5, шаг</source>
+        <translation>Ring 5, step</translation>
+    </message>
+    <message>
+        <source>Кольцо 6</source>
+        <translation>Ring 6</translation>
+    </message>
+    <message>
+        <source>Кольцо 6, шаг</source>
+        <translation>Ring 6, step</translation>
+    </message>
+    <message>
+        <source>Вариант корпуса</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Стрелки вверх и вниз выбирают корпус</source>
+        <translation>The up and down arrows choose the package</translation>
+    </message>
+    <message>
+        <source>Цветовая маркировка компонентов</source>
+        <translation>Component Colour Codes</translation>
+    </message>
+    <message>
+        <source>Цвет кольца «%1»</source>
+        <translation>Colour of the “%1” ring</translation>
+    </message>
+    <message>
+        <source>%1 (стрелки)</source>
+        <translation>%1 (arrows)</translation>
+    </message>
+    <message>
+        <source>Вариантов корпусов: </source>
+        <translation>Packages: </translation>
+    </message>
+    <message>
+        <source>Полос: </source>
+        <translation>Bands: </translation>
+    </message>
+    <message>
+        <source>Корпус %1 из %2</source>
+        <translation>Package %1 of %2</translation>
+    </message>
+    <message>
+        <source>Кольцо %1</source>
+        <translation>Ring %1</translation>
+    </message>
+    <message>
+        <source>%1: в этой схеме не используется</source>
+        <translation>%1: not used in this scheme</translation>
+    </message>
+    <message>
+        <source>%1 — %2: не участвует при %3 полосах</source>
+        <translation>%1 — %2: not used with %3 bands</translation>
+    </message>
+    <message>
+        <source>например 4k7 5% или 470R</source>
+        <translation>for example 4k7 5% or 470R</translation>
+    </message>
+    <message>
+        <source>например 10u или 4,7 мкГн</source>
+        <translation>for example 10u or 4.7 µH</translation>
+    </message>
+    <message>
+        <source>например 100n или 4,7 пФ</source>
+        <translation>for example 100n or 4.7 pF</translation>
+    </message>
+    <message>
+        <source>Номинал для подбора цветов</source>
+        <translation>Value to find the colours for</translation>
+    </message>
+    <message>
+        <source>Введите номинал: Enter подбирает цвета колец, Esc закрывает</source>
+        <translation>Type a value: Enter finds the ring colours, Esc closes</translation>
+    </message>
+    <message>
+        <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
+        <translation>Note on the value: its standard series, or a reading from the other end</translation>
+    </message>
+</context>
+<context>
+    <name>Theory</name>
+    <message>
+        <source>(&quot;Маркировка радиоэлектронных компонентов&quot;; М, &quot;Додэка&quot;, 1999.)</source>
+        <translation>(&quot;Marking of Radio-Electronic Components&quot;, in Russian; Moscow, &quot;Dodeka&quot;, 1999.)</translation>
+    </message>
+    <message>
+        <source>     Если кольцо допуска черное, то у конденсаторов емкостью меньше 10 пФ допуск равен ±2 пФ, а если коричневое, то ±0,1 пФ.</source>
+        <translation>     If the tolerance ring is black, the tolerance of capacitors below 10 pF is ±2 pF; if it is brown, ±0.1 pF.</translation>
+    </message>
+    <message>
+        <source>     Пленочные конденсаторы маркируют пятью цветными полосами или точками.</source>
+        <translation>     Film capacitors are marked with five coloured bands or dots.</translation>
+    </message>
+    <message>
+        <source>     Первые три из них вместе задают номинальную емкость, четвертая - допуск, а пятая - номинальное рабочее напряжение.</source>
+        <translation>     The first three together give the rated capacitance, the fourth the tolerance and the fifth the rated working voltage.</translation>
+    </message>
+    <message>
+        <source>     Для постоянных конденсаторов на практике применяют несколько разных способов цветовой маркировки.</source>
+        <translation>     Several different colour-marking methods are used in practice for fixed capacitors.</translation>
+    </message>
+    <message>
+        <source>     По Публикации 62 IEC цветом кодируют номинальную индуктивность и допуск катушки; чаще всего для этого служат три или четыре кольца либо точки.</source>
+        <translation>     Under IEC Publication 62 the colours give an inductor&apos;s rated inductance and tolerance; most often three or four rings or dots serve for this.</translation>
+    </message>
+    <message>
+        <source>     Первые две метки дают номинальную индуктивность в микрогенри, третья является множителем, четвертая задает допуск. Если меток три, допуск принимается равным 20%. Кольцо первой цифры бывает шире остальных.</source>
+        <translation>     The first two marks give the rated inductance in microhenries, the third is the multiplier and the fourth gives the tolerance. With three marks the tolerance is taken as 20%. The ring of the first digit may be wider than the others.</translation>
+    </message>
+    <message>
+        <source>     Постоянные резисторы, маркированные по ГОСТ 175-72 и Публикации 62 IEC, несут 3, 4, 5 или 6 цветных колец.</source>
+        <translation>     Fixed resistors marked to GOST 175-72 and IEC Publication 62 carry 3, 4, 5 or 6 coloured rings.</translation>
+    </message>
+    <message>
+        <source>     Кольца сдвинуты к одному из выводов и читаются слева направо; на малогабаритных резисторах вместо этого первая полоса бывает примерно вдвое шире остальных.</source>
+        <translation>     The rings are shifted towards one of the leads and are read from left to right; on small resistors the first band is instead about twice as wide as the others.</translation>
+    </message>
+    <message>
+        <source>     Четыре кольца: две цифры номинала, множитель и допуск; пять колец: три цифры, множитель и допуск; шестое кольцо задает группу температурного коэффициента сопротивления.</source>
+        <translation>     Four rings: two digits of the value, the multiplier and the tolerance; five rings: three digits, the multiplier and the tolerance; a sixth ring gives the group of the temperature coefficient of resistance.</translation>
+    </message>
+    <message>
+        <source>     Резисторы с допуском ±20% маркируют тремя кольцами: две цифры номинала в омах и множитель.</source>
+        <translation>     Resistors with a tolerance of ±20% are marked with three rings: two digits of the value in ohms and the multiplier.</translation>
+    </message>
+    <message>
+        <source>     Номинальную мощность рассеяния оценивают по размерам резистора.</source>
+        <translation>     The rated power dissipation is judged from the size of the resistor.</translation>
+    </message>
+    <message>
+        <source>     Фирма PANASONIC маркирует резисторы четырьмя или пятью кольцами: два кольца задают цифры номинала, одно задает множитель, а последнее указывает назначение резистора или, прочитанное вместе с четвертым кольцом, дает две цифры температурного коэффициента в единицах 100 ppm/°C.</source>
+        <translation>     PANASONIC marks resistors with four or five rings: two rings give the digits of the value, one gives the multiplier, and the last shows the resistor&apos;s purpose or, read together with the fourth ring, gives two digits of the temperature coefficient in units of 100 ppm/°C.</translation>
+    </message>
+    <message>
+        <source>     Фирма PHILIPS маркирует постоянные резисторы 4, 5 или 6 цветными кольцами, которые обозначают номинал, допуск и ТКС, а цвет корпуса и расположение полос несут дополнительные сведения о резисторе.</source>
+        <translation>     PHILIPS marks fixed resistors with 4, 5 or 6 coloured rings that give the value, the tolerance and the temperature coefficient of resistance; the colour of the body and the placing of the bands carry further information about the resistor.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEntry</name>
+    <message>
+        <source>Это не сопротивление</source>
+        <translation>This is not a resistance</translation>
+    </message>
+    <message>
+        <source>Это не емкость</source>
+        <translation>This is not a capacitance</translation>
+    </message>
+    <message>
+        <source>Это не индуктивность</source>
+        <translation>This is not an inductance</translation>
+    </message>
+    <message>
+        <source>Не понял значение</source>
+        <translation>Cannot read the value</translation>
+    </message>
+    <message>
+        <source>Схема не кодирует «%1»</source>
+        <translation>The scheme cannot carry “%1”</translation>
+    </message>
+    <message>
+        <source>Такое сочетание не кодируется</source>
+        <translation>This combination has no code</translation>
+    </message>
+    <message>
+        <source>Вне возможностей схемы</source>
+        <translation>Beyond the scheme&apos;s range</translation>
+    </message>
+    <message>
+        <source>Для этой схемы поиск по номиналу недоступен</source>
+        <translation>No search by value for this scheme</translation>
+    </message>
+    <message>
+        <source>Номинал должен быть больше нуля</source>
+        <translation>The value must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Два разных значения: «%1» и «%2»</source>
+        <translation>Two different values: “%1” and “%2”</translation>
+    </message>
+    <message>
+        <source>Точно не кодируется; ближайший %1 %2 (%3)</source>
+        <translation>No exact code; nearest %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Не понял: «%1»</source>
+        <translation>Cannot read “%1”</translation>
+    </message>
+    <message>
+        <source>Слишком длинная строка</source>
+        <translation>The text is too long</translation>
+    </message>
+    <message>
+        <source>Введите значение</source>
+        <translation>Type a value</translation>
+    </message>
+    <message>
+        <source>Слишком много данных</source>
+        <translation>Too much data</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Расшифровка цветовой маркировки резисторов, конденсаторов и индуктивностей.</source>
+        <translation>Decodes the colour marking of resistors, capacitors and inductors.</translation>
+    </message>
+    <message>
+        <source>Язык программы: %1.</source>
+        <translation>The language of the program: %1.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>Нет языка «%1»; есть: %2</source>
+        <translation>No language “%1”; there are: %2</translation>
+    </message>
+</context>
+</TS>
