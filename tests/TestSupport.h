@@ -266,6 +266,7 @@ inline QRect Box(int x1, int x2, int y1, int y2)
 // ---------------------------------------------------------------------------------------------
 // The main window, for the tests that drive it: only they link the window library.
 #ifdef QT_WIDGETS_LIB
+#include "Language.h"
 #include "MainOrlak.h"
 #include "QuietOffscreen.h"
 #include "UpDown.h"
@@ -278,6 +279,18 @@ inline QRect Box(int x1, int x2, int y1, int y2)
 #include <QLabel>
 #include <QWheelEvent>
 #include <memory>
+
+// The program's texts put into `language` ("ru", "en"), and the catalogue built again in it, as
+// the program does at start when it is not already; whether the program has that language.
+inline bool UseLanguage(const QString& language)
+{
+    if (ElemList && ShownLanguage() == language)
+        return true;
+    if (!InstallLanguage(language))
+        return false;
+    BuildElemList();
+    return true;
+}
 
 // A test's main window, and its controls reached by their names as outside checks reach them.
 class TWindowUnderTest

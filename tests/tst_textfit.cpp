@@ -3,7 +3,7 @@
 // Roman" (Liberation Serif, metric-compatible, on Linux and in the Windows tests): each label's
 // lines in its width and height, the check box's caption, the result box's title, and the
 // chosen entry of each list beside its swatch and arrow. Walked over every scheme, package and
-// ring count, with every colour of every ring in turn.
+// ring count, with every colour of every ring in turn, in every language the program speaks.
 #include "TestSupport.h"
 
 #include <QGroupBox>
@@ -100,16 +100,22 @@ class TestTextFit : public QObject, TWindowUnderTest
 private slots:
     void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
-    void init()
-    {
-        overflows.clear();
-        QVERIFY(OpenWindow());
-    }
+    void init() { overflows.clear(); }
     void cleanup() { window.reset(); }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : AvailableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
 
     // The fixed captions: the check box beside its box, the result box's title above its frame.
     void captions()
     {
+        QFETCH(QString, language);
+        QVERIFY(UseLanguage(language));
+        QVERIFY(OpenWindow());
         auto* theory = Get<QCheckBox>(QStringLiteral("cbTheory"));
         QVERIFY2(theory->sizeHint().width() <= theory->width(),
             qPrintable(QStringLiteral("«%1» needs %2, has %3")
@@ -123,13 +129,19 @@ private slots:
 
     void everyScheme_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("scheme");
-        for (int s = 0; s < ElemList->Count(); ++s)
-            QTest::newRow(qPrintable((*ElemList)[s]->Name)) << s;
+        for (const QString& language : AvailableLanguages()) {
+            for (int s = 0; s < ElemList->Count(); ++s)
+                QTest::addRow("%s, %d", qPrintable(language), s) << language << s;
+        }
     }
     void everyScheme()
     {
+        QFETCH(QString, language);
         QFETCH(int, scheme);
+        QVERIFY(UseLanguage(language));
+        QVERIFY(OpenWindow());
         auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
         Choose(cbVar, scheme);
         auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));

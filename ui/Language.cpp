@@ -110,8 +110,13 @@ bool InstallLanguage(const QString& language)
         if (files[which].isEmpty() || !QFile::exists(files[which]))
             continue;
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(files[which])
-            || !QCoreApplication::installTranslator(translator.get()))
+        // Qt's file for English holds no texts (Qt speaks English) and loads as nothing.
+        if (!translator->load(files[which]) || translator->isEmpty()) {
+            if (which == 0)
+                return false;
+            continue;
+        }
+        if (!QCoreApplication::installTranslator(translator.get()))
             return false;
         Installed(which) = std::move(translator);
     }

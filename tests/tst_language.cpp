@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's language: which one a user gets, and that everything the window says (what is
+// shown, the tool tips, what a screen reader hears, the menus, the theory, the value editor's
+// messages) is in it. English must hold no Russian letter anywhere; Russian, the program's own
+// language, must read exactly as without any translation installed.
+#include "Language.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QStringList kLanguages {QStringLiteral("ru"), QStringLiteral("en")};
+
+bool HasCyrillic(const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    return text.contains(cyrillic);
+}
+
+} // namespace
+
+class TestLanguage : public QObject, TWindowUnderTest
+{
+    Q_OBJECT
+
+    // Every text the window offers a user or a screen reader now, each marked with where it is.
+    QStringList TextsNow() const
+    {
+        QStringList texts {QStringLiteral("title: ") + window->windowTitle()};
+        auto add = [&texts](const QObject* where, const QString& what, const QString& text) {
+            if (!text.isEmpty())
+                texts << where->objectName() + u' ' + what + QStringLiteral(": ") + text;
+        };
+        // A tool tip or a menu shown on the way may come and go among the window's children.
+        QList<QPointer<QWidget>> widgets;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            widgets << w;
+        for (QWidget* w : widgets) {
+            if (!w || w->objectName().isEmpty() || w->isHidden())
+                continue;
+            add(w, QStringLiteral("name"), w->accessibleName());
+            add(w, QStringLiteral("description"), w->accessibleDescription());
+            add(w, QStringLiteral("tip"), Tip(w));
+            if (auto* label = qobject_cast<QLabel*>(w))
+                add(w, QStringLiteral("text"), label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                add(w, QStringLiteral("text"), button->text());
+            if (auto* box = qobject_cast<QGroupBox*>(w))
+                add(w, QStringLiteral("title"), box->title());
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+                add(w, QStringLiteral("text"), memo->toPlainText());
+                add(w, QStringLiteral("menu"), MenuTexts(memo->createStandardContextMenu()));
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                add(w, QStringLiteral("text"), edit->text());
+                add(w, QStringLiteral("placeholder"), edit->placeholderText());
+                add(w, QStringLiteral("menu"), MenuTexts(edit->createStandardContextMenu()));
+            }
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < list->count(); ++i)
+                    add(w, QStringLiteral("entry"), list->itemText(i));
+            }
+        }
+        for (const QAction* action : window->actions()) {
+            texts << QStringLiteral("command: ") + action->text() + QStringLiteral(" / ")
+                    + action->toolTip() + QStringLiteral(" / ")
+                    + action->shortcut().toString(QKeySequence::NativeText);
+        }
+        return texts;
+    }
+
+    // The tool tip a control shows when the pointer rests on it.
+    static QString Tip(QWidget* control)
+    {
+        const QString none = QStringLiteral("(none)");
+        QToolTip::showText(QPoint(), none);
+        const QPoint at = control->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &help);
+        return QToolTip::text() == none ? QString() : QToolTip::text();
+    }
+
+    static QString MenuTexts(QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+        delete menu; // made for this call, owned by no one
+        return texts.join(QStringLiteral(" | "));
+    }
+
+    // A pick as a user makes it: the list takes the entry and reports it activated.
+    static void Choose(QComboBox* combo, int entry)
+    {
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+    }
+
+    // Types `text` into the value editor and gives it with Enter.
+    void EnterValue(const QString& text)
+    {
+        QTest::keyClick(window.get(), Qt::Key_F2);
+        auto* editor = Get<QLineEdit>(QStringLiteral("edValue"));
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // The whole window's texts over every scheme, package and ring count with every colour of
+    // every ring, the theory shown, and the value editor with a value it finds exactly, one it
+    // can only come near, and a text it cannot read.
+    QStringList Walk()
+    {
+        QStringList texts = TextsNow();
+        auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
+        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        auto* theory = Get<QCheckBox>(QStringLiteral("cbTheory"));
+        for (int scheme = 0; scheme < cbVar->count(); ++scheme) {
+            Choose(cbVar, scheme);
+            for (int body = 0; body <= udImg->Max(); ++body) {
+                if (udImg->Position() != body) {
+                    udImg->SetPosition(body);
+                    emit udImg->clicked();
+                }
+                for (int count = udCount->Min(); count <= udCount->Max(); ++count) {
+                    udCount->SetPosition(count);
+                    emit udCount->clicked();
+                    for (int ring = 0; ring < 6; ++ring) {
+                        QComboBox* list = Cb(ring);
+                        if (!list->isEnabled()) // a user cannot pick there
+                            continue;
+                        for (int entry = 0; entry < list->count(); ++entry) {
+                            Choose(list, entry);
+                            texts << Result() << Lb(ring)->text() << Tip(Lb(ring));
+                        }
+                        Choose(list, list->count() > 1 ? 1 : 0);
+                    }
+                    texts << TextsNow();
+                }
+            }
+            theory->click();
+            texts << TextsNow();
+            theory->click();
+            for (const char* value : {"2k2 1%", "4.75k 5%", "4k7 xyz"}) {
+                EnterValue(QString::fromLatin1(value));
+                texts << TextsNow();
+            }
+            QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+            texts << QApplication::clipboard()->text();
+        }
+        return texts;
+    }
+
+private slots:
+    void initTestCase() { StartCatalogue(); }
+    void cleanupTestCase()
+    {
+        InstallLanguage(QStringLiteral("ru"));
+        FreeElemList();
+    }
+    void cleanup() { window.reset(); }
+
+    void availableLanguages() { QCOMPARE(AvailableLanguages(), kLanguages); }
+
+    void chooseLanguage_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Russian") << QStringList {"ru-RU", "ru"} << "ru";
+        QTest::newRow("English") << QStringList {"en-US", "en"} << "en";
+        QTest::newRow("British English before Russian") << QStringList {"en-GB", "ru"} << "en";
+        QTest::newRow("German, then Russian") << QStringList {"de-DE", "de", "ru"} << "ru";
+        QTest::newRow("German, then English") << QStringList {"de-AT", "en-US", "ru"} << "en";
+        QTest::newRow("only languages it lacks") << QStringList {"de-DE", "fr"} << "en";
+        QTest::newRow("nothing asked") << QStringList {} << "en";
+        QTest::newRow("C locale") << QStringList {"C"} << "ru";
+        QTest::newRow("POSIX locale") << QStringList {"POSIX"} << "ru";
+        QTest::newRow("underscore form") << QStringList {"ru_UA"} << "ru";
+        QTest::newRow("script subtag") << QStringList {"uk-Cyrl-UA", "en-Latn-US"} << "en";
+    }
+    void chooseLanguage()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChooseLanguage(preferred, kLanguages), chosen);
+    }
+
+    void languageOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("--language en")
+            << QStringList {"colormark", "--language", "en"} << "en" << false;
+        QTest::newRow("--language=ru")
+            << QStringList {"colormark", "--language=ru"} << "ru" << false;
+        QTest::newRow("capitals") << QStringList {"colormark", "--language", "EN"} << "en" << false;
+        QTest::newRow("a language it lacks")
+            << QStringList {"colormark", "--language", "de"} << "" << true;
+        QTest::newRow("no code") << QStringList {"colormark", "--language"} << "" << true;
+        QTest::newRow("unknown option") << QStringList {"colormark", "--colour"} << "" << true;
+        QTest::newRow("stray argument") << QStringList {"colormark", "file.txt"} << "" << true;
+    }
+    void languageOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, chosen);
+        QFETCH(bool, refused);
+        QString error;
+        QCOMPARE(LanguageFromArguments(arguments, error), chosen);
+        QCOMPARE(!error.isEmpty(), refused);
+    }
+
+    // What a user reads first, in both languages, each text exactly.
+    void shownTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* language, const char* control, const char* text) {
+            QTest::addRow("%s %s", language, control)
+                << QString::fromLatin1(language) << QString::fromLatin1(control)
+                << QString::fromUtf8(text);
+        };
+        row("ru", "title", "Цветовая маркировка компонентов");
+        row("ru", "lbVar", "Вариант:");
+        row("ru", "cbVar", "Резистор - ГОСТ175-72 и Публикация 62 IEC");
+        row("ru", "lbCount", "Полос: 4");
+        row("ru", "lbBodyC", "Вариантов корпусов: 3");
+        row("ru", "gbResult", " Получился номинал: ");
+        row("ru", "cbTheory", "Теория");
+        row("ru", "lb0", "1-я цифра:\n\r4");
+        row("ru", "lb4", "Допуск:\n\r±5%");
+        row("ru", "cb4", "Золотистый");
+        row("ru", "lbResult", "  4.7 кOm ±5%\n\r");
+        row("ru", "copy", "4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый");
+        row("en", "title", "Component Colour Codes");
+        row("en", "lbVar", "Scheme:");
+        row("en", "cbVar", "Resistor - GOST 175-72 and IEC Publication 62");
+        row("en", "lbCount", "Bands: 4");
+        row("en", "lbBodyC", "Packages: 3");
+        row("en", "gbResult", " Decoded value: ");
+        row("en", "cbTheory", "Theory");
+        row("en", "lb0", "1st digit:\n\r4");
+        row("en", "lb4", "Tolerance:\n\r±5%");
+        row("en", "cb4", "Gold");
+        row("en", "lbResult", "  4.7 kΩ ±5%\n\r");
+        row("en", "copy", "4.7 kΩ ±5% — Yellow, Violet, Red, Gold");
+    }
+    void shownTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QVERIFY(UseLanguage(language));
+        QVERIFY(OpenWindow());
+        // Four rings on the first resistor: yellow, violet, red, gold.
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        udCount->SetPosition(4);
+        emit udCount->clicked();
+        for (const auto& [ring, entry] : {std::pair {0, 4}, {1, 8}, {3, 5}, {4, 2}})
+            Choose(Cb(ring), entry);
+
+        QString shown;
+        if (control == u"title") {
+            shown = window->windowTitle();
+        } else if (control == u"copy") {
+            QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+            shown = QApplication::clipboard()->text();
+        } else if (auto* label = window->findChild<QLabel*>(control)) {
+            shown = label->text();
+        } else if (auto* list = window->findChild<QComboBox*>(control)) {
+            shown = list->currentText();
+        } else if (auto* box = window->findChild<QGroupBox*>(control)) {
+            shown = box->title();
+        } else if (auto* check = window->findChild<QCheckBox*>(control)) {
+            shown = check->text();
+        }
+        QCOMPARE(shown, text);
+    }
+
+    // English: not one Russian letter in anything the window says.
+    void englishWalk()
+    {
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QVERIFY(OpenWindow());
+        const QStringList texts = Walk();
+        QStringList russian;
+        for (const QString& text : texts) {
+            if (HasCyrillic(text))
+                russian << text;
+        }
+        russian.removeDuplicates();
+        QVERIFY2(russian.isEmpty(), qPrintable(russian.mid(0, 20).join(u'\n')));
+        // The walk reached the texts it is meant to check.
+        QVERIFY(texts.contains(QStringLiteral("edValue menu: &Undo\tCtrl+Z | &Redo\tCtrl+Y | "
+                                              "Cu&t\tCtrl+X | &Copy | &Paste\tCtrl+V | Delete | "
+                                              "Select All\tCtrl+A")));
+        QVERIFY(texts.contains(QStringLiteral("lbHint text: Cannot read “xyz”")));
+    }
+
+    // Russian: the program's texts exactly as without any translation, Qt's own menus in
+    // Russian too.
+    void russianWalk()
+    {
+        QVERIFY(UseLanguage(QStringLiteral("ru")));
+        QVERIFY(OpenWindow());
+        const QStringList translated = Walk();
+        window.reset();
+
+        InstallLanguage(QStringLiteral("none")); // refused: every translation removed
+        BuildElemList();
+        QVERIFY(OpenWindow());
+        const QStringList untranslated = Walk();
+        QCOMPARE(translated.size(), untranslated.size());
+        for (qsizetype i = 0; i < translated.size(); ++i) {
+            if (translated[i].contains(QStringLiteral(" menu: ")))
+                QVERIFY2(HasCyrillic(translated[i]), qPrintable(translated[i]));
+            else
+                QCOMPARE(translated[i], untranslated[i]);
+        }
+        QVERIFY(translated.contains(QStringLiteral("lbHint text: Не понял: «xyz»")));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
