@@ -293,6 +293,47 @@ private slots:
         QCOMPARE(shown, text);
     }
 
+    // The decoders' English texts: the units as English-speaking electronics people write them,
+    // the labels and the scheme's own words translated, the layout of the Russian texts kept.
+    void englishResults_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Sel>("sel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("GOST brown black red gold")
+            << kGost << 4 << Sel {1, 1, 0, 5, 2, 0} << QStringLiteral("  1.0 kΩ ±5%\n\r");
+        QTest::newRow("GOST yellow violet orange")
+            << kGost << 3 << Sel {4, 8, 0, 6, 0, 0} << QStringLiteral(" 47.0 kΩ ±20%\n\r");
+        QTest::newRow("GOST brown black green gold")
+            << kGost << 4 << Sel {1, 1, 0, 8, 2, 0} << QStringLiteral("  1.0 MΩ ±5%\n\r");
+        QTest::newRow("GOST incomplete")
+            << kGost << 4 << Sel {1, 0, 0, 5, 2, 0} << QStringLiteral("Not enough data");
+        QTest::newRow("PANASONIC fusible") << kPanasonic << 5 << Sel {1, 1, 5, 2, 3, 0}
+                                           << QStringLiteral("  1.0 kΩ ±5%\n\rFusible resistor");
+        QTest::newRow("variant 1, 0.47 µF in nanofarads")
+            << kCap1 << 4 << Sel {4, 8, 4, 3, 0, 0} << QStringLiteral(" 470.00 nF\n\r16V");
+        QTest::newRow("variant 2, 4.7 pF, absolute tolerance, group")
+            << kCap2 << 5 << Sel {4, 8, 0, 2, 3, 2}
+            << QStringLiteral("    4.7 pF ±2pF\n\rTC group:  NPO");
+        QTest::newRow("variant 3, tolerance in picofarads")
+            << kCap3 << -1 << Sel {9, 3, 4, 4, 0, 0}
+            << QStringLiteral("   4.70 nF  16V\n\rTolerance:  0.25pF");
+        QTest::newRow("inductor 2.2 mH")
+            << kInductor << 4 << Sel {2, 3, 5, 2, 0, 0} << QStringLiteral("  2.20 mH ±5%");
+        QTest::newRow("inductor 10 µH, three marks")
+            << kInductor << 3 << Sel {1, 1, 3, 0, 0, 0} << QStringLiteral(" 10.00 µH ±20%");
+    }
+    void englishResults()
+    {
+        QFETCH(int, scheme);
+        QFETCH(int, count);
+        QFETCH(Sel, sel);
+        QFETCH(QString, text);
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QCOMPARE(Decode(scheme, count, sel), text);
+    }
+
     // English: not one Russian letter in anything the window says.
     void englishWalk()
     {

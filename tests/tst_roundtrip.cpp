@@ -6,7 +6,9 @@
 // hold whatever was picked there before. The finder starts from another marking each time (the
 // one found for the text before, or a scrambled one), so that it cannot simply keep what is on
 // screen. It must also leave the scheme's ring count and ring visibility as it found them.
+// All of it in every language the program speaks: the texts of each are read back.
 
+#include "Language.h"
 #include "ResultLine.h"
 #include "TestSupport.h"
 #include "ValueFinder.h"
@@ -81,28 +83,37 @@ class TestRoundTrip : public QObject
 
 private slots:
     void initTestCase() { BuildElemList(); }
-    void cleanupTestCase() { FreeElemList(); }
+    void cleanupTestCase()
+    {
+        InstallLanguage(QStringLiteral("ru"));
+        FreeElemList();
+    }
     void cleanup() { SetDecimalSeparator(QLatin1Char('.')); }
 
     void roundTrip_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("scheme");
         QTest::addColumn<QChar>("separator");
-        for (int s = 0; s < ElemList->Count(); ++s) {
-            const QByteArray name = (*ElemList)[s]->Name.toUtf8();
-            QTest::newRow((name + ", point").constData()) << s << QChar(u'.');
-            QTest::newRow((name + ", comma").constData()) << s << QChar(u',');
+        for (const QString& language : AvailableLanguages()) {
+            for (int s = 0; s < ElemList->Count(); ++s) {
+                const QByteArray name = language.toUtf8() + ' ' + (*ElemList)[s]->Name.toUtf8();
+                QTest::newRow((name + ", point").constData()) << language << s << QChar(u'.');
+                QTest::newRow((name + ", comma").constData()) << language << s << QChar(u',');
+            }
         }
     }
 
     void roundTrip()
     {
+        QFETCH(QString, language);
         QFETCH(int, scheme);
         QFETCH(QChar, separator);
+        QVERIFY(UseLanguage(language));
         SetDecimalSeparator(separator);
         TElement& element = *(*ElemList)[scheme];
         const int rings = element.Rings.Count();
-        const QString invalid = QStringLiteral("Недопустимая комбинация");
+        const QString invalid = QCoreApplication::translate("Marking", "Недопустимая комбинация");
 
         std::vector<int> counts;
         qint64 markings = 0;
@@ -194,10 +205,10 @@ private slots:
                     break;
             }
         }
-        qInfo("round trip: %s, separator '%c': %lld texts typed back (stride %d; %lld came back "
+        qInfo("round trip: %s %s, separator '%c': %lld texts typed back (stride %d; %lld came back "
               "as the nearest marking) in %lld ms",
-            qPrintable(element.Name), separator.toLatin1(), typed, stride, nearest,
-            timer.elapsed());
+            qPrintable(language), qPrintable(element.Name), separator.toLatin1(), typed, stride,
+            nearest, timer.elapsed());
         for (const QString& message : messages)
             qWarning("%s", qPrintable(message));
         QVERIFY2(failures == 0,
@@ -208,14 +219,19 @@ private slots:
     // every scheme's markings (every 101st, a stride prime to every ring's number of colours).
     void copyLine_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("scheme");
-        for (int s = 0; s < ElemList->Count(); ++s)
-            QTest::newRow((*ElemList)[s]->Name.toUtf8().constData()) << s;
+        for (const QString& language : AvailableLanguages()) {
+            for (int s = 0; s < ElemList->Count(); ++s)
+                QTest::newRow(qPrintable(language + u' ' + (*ElemList)[s]->Name)) << language << s;
+        }
     }
 
     void copyLine()
     {
+        QFETCH(QString, language);
         QFETCH(int, scheme);
+        QVERIFY(UseLanguage(language));
         TElement& element = *(*ElemList)[scheme];
         const int rings = element.Rings.Count();
         qint64 n = 0, typed = 0;
@@ -239,7 +255,7 @@ private slots:
                         colours << (*element.Rings[r])[sel[std::size_t(r)]]->ColName;
                     const QString line = ResultLine(text, colours);
                     const TFoundMarking found = FindMarking(scheme, line, TMarking {});
-                    if (text != QStringLiteral("Недопустимая комбинация")) {
+                    if (text != QCoreApplication::translate("Marking", "Недопустимая комбинация")) {
                         ++typed;
                         QString again;
                         element.OnRings(scheme, quint8(found.Marking.RingCount));
