@@ -31,16 +31,33 @@ done
 desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 
-# The installed program shows its window in a real X server.
+# The desktop entry and the metadata carry English as the default and Russian beside it.
+desktop=/usr/share/applications/$id.desktop
+name=$(sed -n 's/^Name=//p' "$desktop")
+name_ru=$(sed -n 's/^Name\[ru\]=//p' "$desktop")
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=" "$desktop" && grep -q "^$key\[ru\]=" "$desktop" \
+        || { echo "$key not in both languages in $desktop"; exit 1; }
+done
+grep -q '<name xml:lang="ru">' /usr/share/metainfo/$id.metainfo.xml \
+    || { echo "no Russian name in the metadata"; exit 1; }
+
+# The installed program shows its window in a real X server, in each language under the name
+# its desktop entry gives it; without --language it follows the system (Russian in the C locale).
 runtime=$(mktemp -d)
-XDG_RUNTIME_DIR=$runtime xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' bash -c '
-    /usr/bin/colormark & pid=$!
-    for _ in $(seq 300); do
-        xwininfo -root -tree | grep -q "Цветовая маркировка компонентов" && break
-        sleep 0.2
-    done
-    xwininfo -root -tree | grep -q "Цветовая маркировка компонентов" || { echo "no window"; exit 1; }
-    kill $pid; wait $pid || true'
+for run in "ru|$name_ru|--language ru" "en|$name|--language en" "C|$name_ru|"; do
+    IFS='|' read -r language title option <<<"$run"
+    XDG_RUNTIME_DIR=$runtime LC_ALL=C.UTF-8 LANGUAGE= TITLE=$title OPTION=$option \
+        xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' bash -c '
+        /usr/bin/colormark $OPTION & pid=$!
+        for _ in $(seq 300); do
+            xwininfo -root -tree | grep -qF "\"$TITLE\"" && break
+            sleep 0.2
+        done
+        xwininfo -root -tree | grep -qF "\"$TITLE\"" || { echo "no window \"$TITLE\""; exit 1; }
+        kill $pid; wait $pid || true'
+    echo "Window in $language: $title"
+done
 rm -rf "$runtime"
 echo "The installed program started."
 
