@@ -24,7 +24,7 @@ xvfb-run -a -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96 -wr" bas
     set -e
     build/default/ui/colormark --language '"$language"' & pid=$!
     for _ in $(seq 50); do
-        id=$(xdotool search --name "'"$title"'" 2>/dev/null | head -1) && [ -n "$id" ] && break
+        id=$(xdotool search --onlyvisible --name "'"$title"'" 2>/dev/null | head -1) && [ -n "$id" ] && break
         sleep 0.2
     done
     sleep 1
