@@ -11,10 +11,13 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 export ASAN_OPTIONS=detect_leaks=1:exitcode=23
-xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' dbus-run-session -- bash -c '
-    build/asan/ui/colormark & pid=$!
-    if ! /usr/bin/python3 scripts/close_window.py "Цветовая маркировка компонентов"; then
-        kill $pid; exit 1
-    fi
-    wait $pid'
-echo "No leaks: the program closed cleanly under LeakSanitizer."
+# In each language, closed by its window's title.
+for run in "ru:Цветовая маркировка компонентов" "en:Component Colour Codes"; do
+    xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' dbus-run-session -- bash -c '
+        build/asan/ui/colormark --language "${1%%:*}" & pid=$!
+        if ! /usr/bin/python3 scripts/close_window.py "${1#*:}"; then
+            kill $pid; exit 1
+        fi
+        wait $pid' _ "$run"
+    echo "No leaks (${run%%:*}): the program closed cleanly under LeakSanitizer."
+done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program and starts it.
+# Builds the program and starts it, with the arguments given (e.g. --language en).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,4 +16,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "    xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' $program"
     exit 1
 fi
-exec "$program"
+exec "$program" "$@"
