@@ -5,7 +5,9 @@
 #    its Windows environment as on a real Windows machine (Wine keeps its own X connection), in
 #    Russian regional settings: its window comes up with its title, a value typed into the value
 #    editor (F2) and a colour picked from the keyboard give the marking, Ctrl+C puts the expected
-#    line on the clipboard (read from the X side), and Ctrl+Q ends it with exit status 0;
+#    line on the clipboard (read from the X side), and Ctrl+Q ends it with exit status 0; then
+#    the same in English (--language en): the English title and the English line, the decimal
+#    separator still the regional settings' comma;
 # 2. the installer installs silently for the user, the Start-menu shortcut and the entry in the
 #    list of installed programs exist, the installed program starts, and a silent uninstall
 #    leaves nothing behind.
@@ -55,26 +57,39 @@ clipboard_is() {
     return 1
 }
 
+# Starts colormark.exe from the empty folder with the arguments after $2, waits for its window
+# titled $1, types a value and picks a colour, expects Ctrl+C to copy $2 and Ctrl+Q to end it
+# with exit status 0.
+copies() {
+    local window_title=$1 line=$2 pid id status=0
+    shift 2
+    (cd "$work/empty" && wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& colormark.exe $*") &
+    pid=$!
+    id=$(program_window "$window_title")
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    # F2 opens the value editor; 4k7 on the six rings shown at start is yellow, violet, black,
+    # brown (x10), gold (5 %) and brown (100 ppm/°C). The focus goes back to the first ring list,
+    # where Down picks the next colour: green, 5700 Ohm.
+    xdotool key --delay 100 F2
+    xdotool type --delay 100 4k7
+    xdotool key --delay 100 Return Down ctrl+c
+    clipboard_is "$line"
+    xdotool key ctrl+q
+    ended "$pid" || status=$?
+    [ "$status" -eq 0 ] || { echo "exit status $status" >&2; return 1; }
+}
+
 echo "== colormark.exe from an empty folder"
 new_wine_prefix "$work/prefix"
 mkdir "$work/empty"
 cp "$exe" "$work/empty/"
-(cd "$work/empty" && wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& colormark.exe") &
-pid=$!
-id=$(program_window)
-xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-# F2 opens the value editor; 4k7 on the six rings shown at start is yellow, violet, black,
-# brown (x10), gold (5 %) and brown (100 ppm/°C). The focus goes back to the first ring list,
-# where Down picks the next colour: green, 5700 Ohm.
-xdotool key --delay 100 F2
-xdotool type --delay 100 4k7
-xdotool key --delay 100 Return Down ctrl+c
-clipboard_is "5700,0 Om ±5% ±100ppm/°C — Зеленый, Фиолетовый, Черный, Коричневый, Золотистый, Коричневый"
-xdotool key ctrl+q
-status=0
-ended "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
+copies "$title" \
+    "5700,0 Om ±5% ±100ppm/°C — Зеленый, Фиолетовый, Черный, Коричневый, Золотистый, Коричневый"
 echo "window, keys, clipboard and Ctrl+Q: passed"
+# English from the translation compiled in; the number still as the regional settings write it.
+copies "Component Colour Codes" \
+    "5700,0 Ω ±5% ±100ppm/°C — Green, Violet, Black, Brown, Gold, Brown" --language en
+echo "the same in English: passed"
 
 echo "== the installer"
 new_wine_prefix "$work/prefix-setup"

@@ -11,16 +11,17 @@
 # Its menu builder would copy shortcuts and icons into this machine's own desktop menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all WINEARCH=win64
 
-# The id of the shown window of the program, waited for up to a minute.
+# The id of the shown window of the program, waited for up to a minute; by its title in the
+# language it speaks, Russian unless given.
+#   program_window [TITLE]
 program_window() {
-    local id
+    local title=${1:-Цветовая маркировка компонентов} id
     for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^Цветовая маркировка компонентов\$" 2>/dev/null |
-            head -1 || true)
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.2
     done
-    echo "no window titled Цветовая маркировка компонентов" >&2
+    echo "no window titled $title" >&2
     return 1
 }
 
