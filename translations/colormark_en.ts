@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>Нет в рядах E3–E192</source>
-        <translation>In none of the series E3–E192</translation>
+        <translation>Not in any E-series (E3–E192)</translation>
     </message>
     <message>
         <source>Ряд %1; нет в ряду %2</source>
-        <translation>Series %1; not in %2</translation>
+        <translation>%1 series; not in %2</translation>
     </message>
     <message>
         <source>Ряд %1</source>
-        <translation>Series %1</translation>
+        <translation>%1 series</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>     По Публикации 62 IEC цветом кодируют номинальную индуктивность и допуск катушки; чаще всего для этого служат три или четыре кольца либо точки.</source>
-        <translation>     Under IEC Publication 62 the colours give an inductor&apos;s rated inductance and tolerance; most often three or four rings or dots serve for this.</translation>
+        <translation>     Under IEC Publication 62 an inductor&apos;s rated inductance and tolerance are colour-coded; most often three or four rings or dots are used for this.</translation>
     </message>
     <message>
         <source>     Первые две метки дают номинальную индуктивность в микрогенри, третья является множителем, четвертая задает допуск. Если меток три, допуск принимается равным 20%. Кольцо первой цифры бывает шире остальных.</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>     Кольца сдвинуты к одному из выводов и читаются слева направо; на малогабаритных резисторах вместо этого первая полоса бывает примерно вдвое шире остальных.</source>
-        <translation>     The rings are shifted towards one of the leads and are read from left to right; on small resistors the first band is instead about twice as wide as the others.</translation>
+        <translation>     The rings are shifted towards one of the leads and are read from left to right; on small resistors the first band may instead be about twice as wide as the others.</translation>
     </message>
     <message>
         <source>     Четыре кольца: две цифры номинала, множитель и допуск; пять колец: три цифры, множитель и допуск; шестое кольцо задает группу температурного коэффициента сопротивления.</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>     Фирма PHILIPS маркирует постоянные резисторы 4, 5 или 6 цветными кольцами, которые обозначают номинал, допуск и ТКС, а цвет корпуса и расположение полос несут дополнительные сведения о резисторе.</source>
-        <translation>     PHILIPS marks fixed resistors with 4, 5 or 6 coloured rings that give the value, the tolerance and the temperature coefficient of resistance; the colour of the body and the placing of the bands carry further information about the resistor.</translation>
+        <translation>     PHILIPS marks fixed resistors with 4, 5 or 6 coloured rings that give the value, the tolerance and the temperature coefficient of resistance; the colour of the body and the position of the bands carry further information about the resistor.</translation>
     </message>
 </context>
 <context>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Схема не кодирует «%1»</source>
-        <translation>The scheme cannot carry “%1”</translation>
+        <translation>The scheme does not encode “%1”</translation>
     </message>
     <message>
         <source>Такое сочетание не кодируется</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Нет языка «%1»; есть: %2</source>
-        <translation>No language “%1”; there are: %2</translation>
+        <translation>No language “%1”; available: %2</translation>
     </message>
 </context>
 </TS>
