@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own start-up, up to the first frame of its main window.
+// The program's own start-up, up to the first frame of its main window: the same steps as
+// ui/main.cpp, the language chosen as it chooses it (--language ru|en).
 #include "Clock.h"
 #include "Element.h"
 #include "FirstFrame.h"
@@ -14,24 +15,28 @@
 int main(int argc, char* argv[])
 {
     Mark("main");
-    try {
-        BuildElemList();
-    } catch (const EResNotFound& e) {
-        std::fprintf(stderr, "bench_window: %s\n", e.what());
-        FreeElemList();
-        return 1;
-    }
-    Mark("catalogue");
-
     int rc = 0;
     {
         QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Цветовая маркировка компонентов"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
-        InstallLanguage(QStringLiteral("ru"));
+        QString error;
+        if (!InstallStartLanguage(error)) {
+            std::fprintf(stderr, "bench_window: %s\n", qPrintable(error));
+            return 2;
+        }
+        QApplication::setApplicationName(
+            QCoreApplication::translate("TVemto", "Цветовая маркировка компонентов"));
+        Mark("application");
+        try {
+            BuildElemList();
+        } catch (const EResNotFound& e) {
+            std::fprintf(stderr, "bench_window: %s\n", e.what());
+            FreeElemList();
+            return 1;
+        }
+        Mark("catalogue");
         SetDecimalSeparator(SystemDecimalSeparator());
         PreloadGroupBoxFrame();
-        Mark("application");
         TVemto window;
         if (window.width() != kWindowWidth || window.height() != kWindowHeight) {
             std::fprintf(stderr, "bench_window: the main window is %dx%d, the empty one %dx%d\n",

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Without a display the program says so on one line and ends with status 1.
+// Without a display the program says so on one line and ends with status 1. With one, it speaks
+// the language the system or its command line asks for.
 #include "Display.h"
 
 #include <QProcess>
@@ -87,6 +88,62 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         QCOMPARE(program.readAllStandardError(), QByteArray(kNoDisplayMessage) + '\n');
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+
+    // The language the program starts in, as its --help shows it (the first line after the usage
+    // is the program's description), from the locale's variables and the command line.
+    void languageAtStart_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        const QString russian = QStringLiteral(
+            "Расшифровка цветовой маркировки резисторов, конденсаторов и индуктивностей.");
+        const QString english
+            = QStringLiteral("Decodes the colour marking of resistors, capacitors and inductors.");
+        QTest::newRow("nothing set") << QStringList {} << QStringList {"--help"} << 0 << russian;
+        QTest::newRow("C locale") << QStringList {"LC_ALL=C"} << QStringList {"--help"} << 0
+                                  << russian;
+        QTest::newRow("Russian") << QStringList {"LANG=ru_RU.UTF-8"} << QStringList {"--help"} << 0
+                                 << russian;
+        QTest::newRow("English") << QStringList {"LANG=en_GB.UTF-8"} << QStringList {"--help"} << 0
+                                 << english;
+        QTest::newRow("German: English")
+            << QStringList {"LANG=de_DE.UTF-8"} << QStringList {"--help"} << 0 << english;
+        QTest::newRow("German, then Russian") << QStringList {"LANG=de_DE.UTF-8", "LANGUAGE=de:ru"}
+                                              << QStringList {"--help"} << 0 << russian;
+        QTest::newRow("option over the system")
+            << QStringList {"LANG=ru_RU.UTF-8"} << QStringList {"--language", "en", "--help"} << 0
+            << english;
+        QTest::newRow("a language it lacks")
+            << QStringList {"LANG=en_US.UTF-8"} << QStringList {"--language", "xx"} << 2
+            << QStringLiteral("colormark: No language “xx”; available: ru, en");
+    }
+    void languageAtStart()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : system.keys()) {
+            if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
+                system.remove(name);
+        }
+        system.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString& setting : environment)
+            system.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        QProcess program;
+        program.setProcessEnvironment(system);
+        program.start(QStringLiteral(COLORMARK_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QStringList lines = QString::fromUtf8(
+            exitCode == 0 ? program.readAllStandardOutput() : program.readAllStandardError())
+                                      .split(u'\n');
+        QVERIFY2(lines.contains(said), qPrintable(lines.join(u'\n')));
     }
 };
 

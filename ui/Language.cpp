@@ -29,6 +29,20 @@ QString BaseLanguage(const QString& tag)
     return tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
 }
 
+// The command line's options, described in the language installed now.
+QCommandLineOption DescribeOptions(QCommandLineParser& parser, const QStringList& available)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Расшифровка цветовой маркировки резисторов, конденсаторов и индуктивностей."));
+    parser.addHelpOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+        QCoreApplication::translate("main", "Язык программы: %1.")
+            .arg(available.join(QStringLiteral(", "))),
+        QStringLiteral("code"));
+    parser.addOption(language);
+    return language;
+}
+
 } // namespace
 
 QStringList AvailableLanguages()
@@ -58,20 +72,10 @@ QString LanguageFromArguments(const QStringList& arguments, QString& error)
 {
     const QStringList available = AvailableLanguages();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "Расшифровка цветовой маркировки резисторов, конденсаторов и индуктивностей."));
-    parser.addHelpOption();
-    const QCommandLineOption language(QStringLiteral("language"),
-        QCoreApplication::translate("main", "Язык программы: %1.")
-            .arg(available.join(QStringLiteral(", "))),
-        QStringLiteral("code"));
-    parser.addOption(language);
+    const QCommandLineOption language = DescribeOptions(parser, available);
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return {};
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        parser.showHelp(); // exits
     }
     if (!parser.positionalArguments().isEmpty()) {
         error = QCoreApplication::translate("main", "Лишний аргумент: %1")
@@ -121,6 +125,22 @@ bool InstallLanguage(const QString& language)
         Installed(which) = std::move(translator);
     }
     Shown() = language;
+    return true;
+}
+
+bool InstallStartLanguage(QString& error)
+{
+    InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), AvailableLanguages()));
+    const QString language = LanguageFromArguments(QCoreApplication::arguments(), error);
+    if (!error.isEmpty())
+        return false;
+    if (language != ShownLanguage())
+        InstallLanguage(language);
+    // The help in the language the command line asked for.
+    QCommandLineParser parser;
+    DescribeOptions(parser, AvailableLanguages());
+    if (parser.parse(QCoreApplication::arguments()) && parser.isSet(QStringLiteral("help")))
+        parser.showHelp(); // ends the program
     return true;
 }
 

@@ -26,5 +26,9 @@ QString LanguageFromArguments(const QStringList& arguments, QString& error);
 // earlier call installed. Call once the application object exists and before the catalogue is
 // built. False, leaving Russian, for a language the program does not have.
 bool InstallLanguage(const QString& language);
+// What the program does at start: installs the system's language, so that --help and a refused
+// option already speak it, then the one the command line asks for. False, with `error` set, for
+// a command line the program cannot follow.
+bool InstallStartLanguage(QString& error);
 // The language that InstallLanguage put in place; the program's own before any call.
 QString ShownLanguage();

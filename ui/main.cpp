@@ -7,7 +7,6 @@
 #include "Value.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <exception>
 
@@ -25,16 +24,11 @@ int main(int argc, char* argv[])
     {
         QApplication app(argc, argv);
         QGuiApplication::setDesktopFileName(QStringLiteral("org.colormark.Colormark"));
-        // The system's language first, so that --help and a refused option speak it.
-        InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), AvailableLanguages()));
         QString error;
-        const QString language = LanguageFromArguments(QApplication::arguments(), error);
-        if (!error.isEmpty()) {
+        if (!InstallStartLanguage(error)) {
             std::fprintf(stderr, "colormark: %s\n", qPrintable(error));
             return 2;
         }
-        if (language != ShownLanguage())
-            InstallLanguage(language);
         QApplication::setApplicationName(
             QCoreApplication::translate("TVemto", "Цветовая маркировка компонентов"));
         // The catalogue holds its texts in the language just installed.
