@@ -45,9 +45,18 @@ struct Run
     long peakWholeKib = -1;
 };
 
-// One start of `path`; false on failure.
+// One start of `path`, which may carry arguments after blanks ("bench_window --language en");
+// false on failure.
 bool RunOnce(const std::string& path, Run& run)
 {
+    std::vector<std::string> words;
+    std::istringstream command(path);
+    for (std::string word; command >> word;)
+        words.push_back(word);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0)
         return false;
@@ -59,7 +68,7 @@ bool RunOnce(const std::string& path, Run& run)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        execv(argv[0], argv.data());
         std::perror(path.c_str());
         _exit(127);
     }

@@ -24,7 +24,9 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-programs=(window="$bin/bench_window" empty="$bin/bench_empty" text="$bin/bench_text")
+# The window in both languages: Russian, its own, and English from its compiled-in translation.
+programs=(window="$bin/bench_window --language ru" window_en="$bin/bench_window --language en"
+    empty="$bin/bench_empty" text="$bin/bench_text")
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 offscreen=$(QT_QPA_PLATFORM=offscreen "$bin/bench_launch" "$runs" "${programs[@]}")
 xvfb=$(xvfb-run -a -s '-screen 0 1024x768x24 -dpi 96' \
@@ -38,12 +40,13 @@ find=$("$bin/bench_find")
 # writes a first part when the frame is out; its total is the count up to there.
 instructions() {
     command -v valgrind >/dev/null || { echo -; return; }
-    local out=$runtime/callgrind.$1
+    local out=$runtime/callgrind.$1${2:-}
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --dump-before='*TFirstFrame::Done*' \
-        --callgrind-out-file="$out" "$bin/bench_$1" >/dev/null 2>&1 || true
+        --callgrind-out-file="$out" "$bin/bench_$1" ${2:+"$2"} >/dev/null 2>&1 || true
     sed -n 's/^summary: //p' "$out.1" 2>/dev/null | grep . || echo -
 }
-count_window=$(instructions window)
+count_window=$(instructions window "--language=ru")
+count_window_en=$(instructions window "--language=en")
 count_empty=$(instructions empty)
 count_text=$(instructions text)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -59,21 +62,26 @@ start_rows() {
     awk -F'\t' -v where="$1" '
         $1 == "start" { ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; n = $3 }
         END {
-            t = ms["window"] / ms["text"]; m = peak["window"] / peak["text"]
-            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", where, \
-                "time to first frame, ms", ms["window"], ms["empty"], ms["window"] / ms["empty"], \
-                ms["text"], t, (t <= 1.15 ? "met" : "MISSED")
-            printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
-                lo["window"], lo["empty"], "", lo["text"]
-            printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
-                hi["window"], hi["empty"], "", hi["text"]
-            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
-                "peak memory at first frame, MiB", peak["window"] / 1024, peak["empty"] / 1024, \
-                peak["window"] / peak["empty"], peak["text"] / 1024, m, \
-                (m <= 1.15 ? "met" : "MISSED")
-            printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f\n", "", "peak memory whole run, MiB", \
-                whole["window"] / 1024, whole["empty"] / 1024, whole["window"] / whole["empty"], \
-                whole["text"] / 1024
+            split("window window_en", shown, " ")
+            name["window"] = "Russian"; name["window_en"] = "English"
+            for (i = 1; i <= 2; ++i) {
+                w = shown[i]
+                t = ms[w] / ms["text"]; m = peak[w] / peak["text"]
+                printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", (i == 1 ? where : ""), \
+                    name[w] ": time to first frame, ms", ms[w], ms["empty"], ms[w] / ms["empty"], \
+                    ms["text"], t, (t <= 1.15 ? "met" : "MISSED")
+                printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
+                    lo[w], lo["empty"], "", lo["text"]
+                printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
+                    hi[w], hi["empty"], "", hi["text"]
+                printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
+                    "  peak memory at first frame, MiB", peak[w] / 1024, peak["empty"] / 1024, \
+                    peak[w] / peak["empty"], peak["text"] / 1024, m, \
+                    (m <= 1.15 ? "met" : "MISSED")
+                printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f\n", "", "  peak memory whole run, MiB", \
+                    whole[w] / 1024, whole["empty"] / 1024, whole[w] / whole["empty"], \
+                    whole["text"] / 1024
+            }
         }'
 }
 mark_rows() {
@@ -99,12 +107,14 @@ echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label 
 start_rows offscreen <<<"$offscreen"
 start_rows Xvfb <<<"$xvfb"
 echo
-awk -v w="$count_window" -v e="$count_empty" -v t="$count_text" 'BEGIN {
-    if (w == "-" || e == "-" || t == "-") {
+awk -v w="$count_window" -v en="$count_window_en" -v e="$count_empty" -v t="$count_text" 'BEGIN {
+    if (w == "-" || en == "-" || e == "-" || t == "-") {
         print "offscreen instructions to first frame: not counted (valgrind missing)"; exit
     }
     printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx\n", "offscreen", \
-        "instructions to first frame, M", w / 1e6, e / 1e6, w / e, t / 1e6, w / t
+        "Russian: instructions to frame, M", w / 1e6, e / 1e6, w / e, t / 1e6, w / t
+    printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx\n", "", \
+        "English: instructions to frame, M", en / 1e6, e / 1e6, en / e, t / 1e6, en / t
 }'
 echo
 echo "START-UP STEPS (ms since the process was created, medians)"
