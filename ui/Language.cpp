@@ -47,12 +47,16 @@ QCommandLineOption DescribeOptions(QCommandLineParser& parser, const QStringList
 
 QStringList AvailableLanguages()
 {
-    QStringList languages {QString::fromLatin1(kOwnLanguage)};
-    const QStringList files
-        = QDir(QStringLiteral(":/i18n"))
-              .entryList({QStringLiteral("colormark_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages << file.mid(10, file.size() - 13); // "colormark_" <code> ".qm"
+    // The compiled-in files never change: listed once.
+    static const QStringList languages = [] {
+        QStringList codes {QString::fromLatin1(kOwnLanguage)};
+        const QStringList files
+            = QDir(QStringLiteral(":/i18n"))
+                  .entryList({QStringLiteral("colormark_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files)
+            codes << file.mid(10, file.size() - 13); // "colormark_" <code> ".qm"
+        return codes;
+    }();
     return languages;
 }
 
