@@ -7,6 +7,7 @@
 #include "Value.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <exception>
 
@@ -27,6 +28,10 @@ int main(int argc, char* argv[])
         QString error;
         if (!InstallStartLanguage(error)) {
             std::fprintf(stderr, "colormark: %s\n", qPrintable(error));
+#ifdef Q_OS_WIN
+            // A Windows program without a console has no standard error anyone reads.
+            QMessageBox::warning(nullptr, QStringLiteral("colormark"), error);
+#endif
             return 2;
         }
         QApplication::setApplicationName(
