@@ -3,13 +3,16 @@
 # Takes a screenshot of the Windows program running under Wine in a virtual X server, in a fresh
 # prefix with Russian regional settings, with a four-band resistor (yellow, violet, red, gold) set
 # as a user would: two clicks on the ring count's down arrow, then the colours from the keyboard.
-#   scripts/screenshot-windows.sh OUT.png [DPI]
-# DPI is Windows' display scaling (96: 100 %, 192: 200 %). Expects scripts/build-windows.sh to
-# have run.
+#   scripts/screenshot-windows.sh OUT.png [DPI] [ru|en]
+# DPI is Windows' display scaling (96: 100 %, 192: 200 %); the last argument is the program's
+# language (Russian unless given). Expects scripts/build-windows.sh to have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath "$1")
 dpi=${2:-96}
+language=${3:-ru}
+title="Цветовая маркировка компонентов"
+[ "$language" = en ] && title="Component Colour Codes"
 scripts/install-deps.sh xvfb xauth xdotool imagemagick fontconfig locales
 exe=$PWD/build/windows/colormark.exe
 [ -f "$exe" ] || { echo "no $exe: run scripts/build-windows.sh first"; exit 1; }
@@ -18,14 +21,14 @@ work=$(mktemp -d)
 trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/locales"
 localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8"
-export LOCPATH=$work/locales work exe out dpi
+export LOCPATH=$work/locales work exe out dpi language title
 s=$((dpi / 96))
 env LC_ALL=ru_RU.UTF-8 xvfb-run -a -s "-screen 0 $((1000 * s))x$((400 * s))x24 -dpi $dpi" bash -euo pipefail -c '
     source scripts/wine-env.sh
     new_wine_prefix "$work/prefix" "$dpi"
     s=$((dpi / 96))
-    (cd "$work" && wine "$exe") &
-    id=$(program_window)
+    (cd "$work" && wine "$exe" --language "$language") &
+    id=$(program_window "$title")
     sleep 2
     xdotool windowfocus --sync "$id"
     click() { xdotool mousemove --window "$id" $(($1 * s)) $(($2 * s)) click 1; sleep 0.4; }
