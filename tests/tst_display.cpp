@@ -113,6 +113,8 @@ private slots:
             << QStringList {"LANG=de_DE.UTF-8"} << QStringList {"--help"} << 0 << english;
         QTest::newRow("German, then Russian") << QStringList {"LANG=de_DE.UTF-8", "LANGUAGE=de:ru"}
                                               << QStringList {"--help"} << 0 << russian;
+        QTest::newRow("--help-all, with Qt's options")
+            << QStringList {"LANG=en_US.UTF-8"} << QStringList {"--help-all"} << 0 << english;
         QTest::newRow("option over the system")
             << QStringList {"LANG=ru_RU.UTF-8"} << QStringList {"--language", "en", "--help"} << 0
             << english;

@@ -140,11 +140,11 @@ bool InstallStartLanguage(QString& error)
         return false;
     if (language != ShownLanguage())
         InstallLanguage(language);
-    // The help in the language the command line asked for.
+    // --help and --help-all in the language the command line asked for; each ends the program.
+    // The command line is known to be sound by now.
     QCommandLineParser parser;
     DescribeOptions(parser, AvailableLanguages());
-    if (parser.parse(QCoreApplication::arguments()) && parser.isSet(QStringLiteral("help")))
-        parser.showHelp(); // ends the program
+    parser.process(QCoreApplication::arguments());
     return true;
 }
 
