@@ -321,6 +321,44 @@ protected:
             qFatal("no control %s", qPrintable(name));
         return control;
     }
+    // A pick as a user makes it: the list takes the entry and reports it activated.
+    static void Choose(QComboBox* combo, int entry)
+    {
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+    }
+
+    // Every package and ring count of the scheme shown, and at each every colour of every ring a
+    // user can pick there, the other rings as they are: `atCount()` once a ring count is set,
+    // `atPick(ring)` after each colour.
+    template <typename AtCount, typename AtPick>
+    void WalkShownScheme(AtCount atCount, AtPick atPick)
+    {
+        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
+        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
+        for (int body = 0; body <= udImg->Max(); ++body) {
+            if (udImg->Position() != body) {
+                udImg->SetPosition(body);
+                emit udImg->clicked();
+            }
+            for (int count = udCount->Min(); count <= udCount->Max(); ++count) {
+                udCount->SetPosition(count);
+                emit udCount->clicked();
+                atCount();
+                for (int ring = 0; ring < 6; ++ring) {
+                    QComboBox* list = Cb(ring);
+                    if (!list->isEnabled()) // a user cannot pick there
+                        continue;
+                    for (int entry = 0; entry < list->count(); ++entry) {
+                        Choose(list, entry);
+                        atPick(ring);
+                    }
+                    Choose(list, list->count() > 1 ? 1 : 0);
+                }
+            }
+        }
+    }
+
     QComboBox* Cb(int i) const { return Get<QComboBox>(QStringLiteral("cb%1").arg(i)); }
     TUpDown* Ud(int i) const { return Get<TUpDown>(QStringLiteral("ud%1").arg(i)); }
     QLabel* Lb(int i) const { return Get<QLabel>(QStringLiteral("lb%1").arg(i)); }

@@ -102,13 +102,6 @@ class TestLanguage : public QObject, TWindowUnderTest
         return texts.join(QStringLiteral(" | "));
     }
 
-    // A pick as a user makes it: the list takes the entry and reports it activated.
-    static void Choose(QComboBox* combo, int entry)
-    {
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-    }
-
     // Types `text` into the value editor and gives it with Enter.
     void EnterValue(const QString& text)
     {
@@ -126,32 +119,11 @@ class TestLanguage : public QObject, TWindowUnderTest
     {
         QStringList texts = TextsNow();
         auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
-        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
-        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
         auto* theory = Get<QCheckBox>(QStringLiteral("cbTheory"));
         for (int scheme = 0; scheme < cbVar->count(); ++scheme) {
             Choose(cbVar, scheme);
-            for (int body = 0; body <= udImg->Max(); ++body) {
-                if (udImg->Position() != body) {
-                    udImg->SetPosition(body);
-                    emit udImg->clicked();
-                }
-                for (int count = udCount->Min(); count <= udCount->Max(); ++count) {
-                    udCount->SetPosition(count);
-                    emit udCount->clicked();
-                    for (int ring = 0; ring < 6; ++ring) {
-                        QComboBox* list = Cb(ring);
-                        if (!list->isEnabled()) // a user cannot pick there
-                            continue;
-                        for (int entry = 0; entry < list->count(); ++entry) {
-                            Choose(list, entry);
-                            texts << Result() << Lb(ring)->text() << Tip(Lb(ring));
-                        }
-                        Choose(list, list->count() > 1 ? 1 : 0);
-                    }
-                    texts << TextsNow();
-                }
-            }
+            WalkShownScheme([&] { texts << TextsNow(); },
+                [&](int ring) { texts << Result() << Lb(ring)->text() << Tip(Lb(ring)); });
             theory->click();
             texts << TextsNow();
             theory->click();

@@ -90,13 +90,6 @@ class TestTextFit : public QObject, TWindowUnderTest
         overflows.removeAll(QString());
     }
 
-    // A pick as a user makes it: the list takes the entry and reports it activated.
-    static void Choose(QComboBox* combo, int entry)
-    {
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-    }
-
 private slots:
     void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
@@ -142,33 +135,9 @@ private slots:
         QFETCH(int, scheme);
         QVERIFY(UseLanguage(language));
         QVERIFY(OpenWindow());
-        auto* cbVar = Get<QComboBox>(QStringLiteral("cbVar"));
-        Choose(cbVar, scheme);
-        auto* udImg = Get<TUpDown>(QStringLiteral("udImg"));
-        auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
-        for (int body = 0; body <= udImg->Max(); ++body) {
-            if (udImg->Position() != body) {
-                udImg->SetPosition(body);
-                emit udImg->clicked();
-            }
-            for (int count = udCount->Min(); count <= udCount->Max(); ++count) {
-                udCount->SetPosition(count);
-                emit udCount->clicked();
-                CheckAll();
-                // Every colour of every ring, the others as they are: each ring's label and
-                // list show every text they can, and the result each of those readings.
-                for (int ring = 0; ring < 6; ++ring) {
-                    QComboBox* list = Cb(ring);
-                    if (!list->isEnabled())
-                        continue;
-                    for (int entry = 0; entry < list->count(); ++entry) {
-                        Choose(list, entry);
-                        CheckAll();
-                    }
-                    Choose(list, list->count() > 1 ? 1 : 0);
-                }
-            }
-        }
+        Choose(Get<QComboBox>(QStringLiteral("cbVar")), scheme);
+        // Each ring's label and list show every text they can, and the result each reading.
+        WalkShownScheme([this] { CheckAll(); }, [this](int) { CheckAll(); });
         overflows.removeDuplicates();
         QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
     }
