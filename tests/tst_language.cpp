@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -337,6 +338,53 @@ private slots:
             shown = check->text();
         }
         QCOMPARE(shown, text);
+    }
+
+    // Qt's own texts that the window can show, in the language shown: only those are compiled
+    // in, so a text left out would silently fall back to English. Expected texts are Debian's
+    // translations of Qt.
+    void qtOwnTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("text");
+        const auto row
+            = [](const char* language, const char* context, const char* source, const char* text) {
+                  QTest::addRow("%s %s %s", language, context, source)
+                      << QString::fromLatin1(language) << QString::fromLatin1(context)
+                      << QString::fromLatin1(source) << QString::fromUtf8(text);
+              };
+        // Tool tips name their keys.
+        row("de", "QShortcut", "Ctrl", "Strg");
+        row("de", "QShortcut", "PgDown", "Bild abwärts");
+        // The theory's scroll bar and the text fields' menus.
+        row("ru", "QScrollBar", "Scroll here", "Прокрутить сюда");
+        row("zh", "QScrollBar", "Scroll here", "滚动至此");
+        row("de", "QUnicodeControlCharacterMenu", "Insert Unicode control character",
+            "Unicode-Kontrollzeichen einfügen");
+        // --help, and the button of the message box a refused command line shows on Windows.
+        row("ru", "QCommandLineParser", "Displays help on commandline options.",
+            "Вывод справки по параметрам командной строки.");
+        row("zh", "QPlatformTheme", "OK", "确定");
+        // What a screen reader says of a control and of its action.
+        row("de", "QSpiAccessibleBridge", "push button", "Schaltfläche");
+        row("ru", "QAccessibleActionInterface", "Press", "Нажать");
+        // Every translation says which way the language is written.
+        row("zh", "QGuiApplication", "QT_LAYOUT_DIRECTION", "LTR");
+    }
+    void qtOwnTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, text);
+        QVERIFY(UseLanguage(language));
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), text);
+        if (language == u"de" && source == u"PgDown") {
+            const QKeySequence keys(Qt::CTRL | Qt::Key_PageDown);
+            QCOMPARE(keys.toString(QKeySequence::NativeText), QStringLiteral("Strg+Bild abwärts"));
+        }
     }
 
     // The decoders' English texts: the units as English-speaking electronics people write them,
