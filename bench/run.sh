@@ -24,12 +24,15 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-# The window in four of its eleven languages: Russian, its own; English from its compiled-in
-# translation; German, a long Latin-script one; and Chinese, whose letters come from a fallback
-# CJK font that fontconfig finds.
+# The window in five of its eleven languages: Russian, its own; English from its compiled-in
+# translation; German, a long Latin-script one; Chinese and Japanese, whose letters come from a
+# CJK font that fontconfig finds. Each is held against the one-label window that draws its
+# letters: the Russian caption, or the Chinese/Japanese one with its CJK font.
 programs=(window="$bin/bench_window --language ru" window_en="$bin/bench_window --language en"
     window_de="$bin/bench_window --language de" window_zh="$bin/bench_window --language zh"
-    empty="$bin/bench_empty" text="$bin/bench_text")
+    window_ja="$bin/bench_window --language ja"
+    empty="$bin/bench_empty" text="$bin/bench_text"
+    text_zh="$bin/bench_text 方式: zh-cn" text_ja="$bin/bench_text 方式: ja")
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 offscreen=$(QT_QPA_PLATFORM=offscreen "$bin/bench_launch" "$runs" "${programs[@]}")
 xvfb=$(scripts/with-x.sh env QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$runs" "${programs[@]}")
@@ -42,17 +45,18 @@ find=$("$bin/bench_find")
 # writes a first part when the frame is out; its total is the count up to there.
 instructions() {
     command -v valgrind >/dev/null || { echo -; return; }
-    local out=$runtime/callgrind.$1${2:-}
+    local out=$runtime/callgrind.$1
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --dump-before='*TFirstFrame::Done*' \
-        --callgrind-out-file="$out" "$bin/bench_$1" ${2:+"$2"} >/dev/null 2>&1 || true
+        --callgrind-out-file="$out" "$bin/bench_${@:2}" >/dev/null 2>&1 || true
     sed -n 's/^summary: //p' "$out.1" 2>/dev/null | grep . || echo -
 }
-count_window=$(instructions window "--language=ru")
-count_window_en=$(instructions window "--language=en")
-count_window_de=$(instructions window "--language=de")
-count_window_zh=$(instructions window "--language=zh")
-count_empty=$(instructions empty)
-count_text=$(instructions text)
+counts=$(for p in window:"window --language=ru" window_en:"window --language=en" \
+    window_de:"window --language=de" window_zh:"window --language=zh" \
+    window_ja:"window --language=ja" empty:empty text:text \
+    text_zh:"text 方式: zh-cn" text_ja:"text 方式: ja"; do
+    # shellcheck disable=SC2086 # the program and its arguments, split at blanks
+    printf '%s\t%s\n' "${p%%:*}" "$(instructions "${p%%:*}" ${p#*:})"
+done)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
@@ -60,34 +64,32 @@ echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/c
 echo "load average (1, 5, 15 min): before $load_before, after $load_after"
 echo
 
-# Start-up: the window against the one-label window (the budget: 1.15 times its time, 1.15 times
-# its peak memory), and against the empty window for reference.
+# Start-up: the window against the one-label window that draws its letters (the budget: 1.15
+# times its time, 1.15 times its peak memory), and against the empty window for reference.
+languages="window:Russian:text window_en:English:text window_de:German:text \
+window_zh:Chinese:text_zh window_ja:Japanese:text_ja"
 start_rows() {
-    awk -F'\t' -v where="$1" '
+    awk -F'\t' -v where="$1" -v languages="$languages" '
         $1 == "start" { ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; n = $3 }
         END {
-            n_shown = split("window window_en window_de window_zh", shown, " ")
-            name["window"] = "Russian"; name["window_en"] = "English"
-            name["window_de"] = "German"; name["window_zh"] = "Chinese"
-            # The first row of each language is as wide as the Russian label, so that the German
-            # figures stand under the others.
+            n_shown = split(languages, shown, " ")
             for (i = 1; i <= n_shown; ++i) {
-                w = shown[i]
-                t = ms[w] / ms["text"]; m = peak[w] / peak["text"]
-                printf "%-9s %-32s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", (i == 1 ? where : ""), \
-                    name[w] ": time to first frame, ms", ms[w], ms["empty"], ms[w] / ms["empty"], \
-                    ms["text"], t, (t <= 1.15 ? "met" : "MISSED")
-                printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
-                    lo[w], lo["empty"], "", lo["text"]
-                printf "%-9s %-31s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
-                    hi[w], hi["empty"], "", hi["text"]
-                printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
+                split(shown[i], f, ":"); w = f[1]; b = f[3]
+                t = ms[w] / ms[b]; m = peak[w] / peak[b]
+                printf "%-9s %-34s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", (i == 1 ? where : ""), \
+                    f[2] ": time to first frame, ms", ms[w], ms["empty"], ms[w] / ms["empty"], \
+                    ms[b], t, (t <= 1.15 ? "met" : "MISSED")
+                printf "%-9s %-34s %9.1f %9.1f %7s %9.1f\n", "", "  fastest run, ms", \
+                    lo[w], lo["empty"], "", lo[b]
+                printf "%-9s %-34s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
+                    hi[w], hi["empty"], "", hi[b]
+                printf "%-9s %-34s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
                     "  peak memory at first frame, MiB", peak[w] / 1024, peak["empty"] / 1024, \
-                    peak[w] / peak["empty"], peak["text"] / 1024, m, \
+                    peak[w] / peak["empty"], peak[b] / 1024, m, \
                     (m <= 1.15 ? "met" : "MISSED")
-                printf "%-9s %-31s %9.1f %9.1f %6.2fx %9.1f\n", "", "  peak memory whole run, MiB", \
+                printf "%-9s %-34s %9.1f %9.1f %6.2fx %9.1f\n", "", "  peak memory whole run, MiB", \
                     whole[w] / 1024, whole["empty"] / 1024, whole[w] / whole["empty"], \
-                    whole["text"] / 1024
+                    whole[b] / 1024
             }
         }'
 }
@@ -103,35 +105,37 @@ mark_rows() {
             text["frame"] = "first frame out"
             for (i = 1; i <= n; ++i) {
                 m = order[i]
-                printf "%-9s %-31s %9s %9s %7s %9s\n", (i == 1 ? where : ""), text[m], \
+                printf "%-9s %-34s %9s %9s %7s %9s\n", (i == 1 ? where : ""), text[m], \
                     cell(ms["window", m]), cell(ms["empty", m]), "", cell(ms["text", m])
             }
         }
         function cell(v) { return v == "" ? "-" : sprintf("%.1f", v) }'
 }
 
-echo "START-UP ($runs runs each, medians)    window     empty  ratio  one label  ratio  target 1.15x/1.15x"
+printf '%-44s %9s %9s %7s %9s %7s  %s\n' "START-UP ($runs runs each, medians)" window empty ratio \
+    "one label" ratio "target 1.15x/1.15x"
 start_rows offscreen <<<"$offscreen"
 start_rows Xvfb <<<"$xvfb"
 echo
-awk -v w="$count_window" -v en="$count_window_en" -v de="$count_window_de" \
-    -v zh="$count_window_zh" -v e="$count_empty" -v t="$count_text" 'BEGIN {
-    if (w == "-" || en == "-" || e == "-" || t == "-") {
-        print "offscreen instructions to first frame: not counted (valgrind missing)"; exit
-    }
-    n = split("Russian English German Chinese", name, " ")
-    count[1] = w; count[2] = en; count[3] = de; count[4] = zh
-    for (i = 1; i <= n; ++i) {
-        c = count[i]
-        if (c == "-") {
-            printf "%-9s %-33s %9s\n", (i == 1 ? "offscreen" : ""), \
-                name[i] ": instructions to frame, M", "-"
-            continue
+awk -F'\t' -v languages="$languages" '
+    { count[$1] = $2 }
+    END {
+        if (count["empty"] == "-") {
+            print "offscreen instructions to first frame: not counted (valgrind missing)"; exit
         }
-        printf "%-9s %-33s %9.1f %9.1f %6.2fx %9.1f %6.2fx\n", (i == 1 ? "offscreen" : ""), \
-            name[i] ": instructions to frame, M", c / 1e6, e / 1e6, c / e, t / 1e6, c / t
-    }
-}'
+        n = split(languages, shown, " ")
+        for (i = 1; i <= n; ++i) {
+            split(shown[i], f, ":"); c = count[f[1]]; t = count[f[3]]
+            if (c == "-" || t == "-") {
+                printf "%-9s %-34s %9s\n", (i == 1 ? "offscreen" : ""), \
+                    f[2] ": instructions to frame, M", "-"
+                continue
+            }
+            printf "%-9s %-34s %9.1f %9.1f %6.2fx %9.1f %6.2fx\n", (i == 1 ? "offscreen" : ""), \
+                f[2] ": instructions to frame, M", c / 1e6, count["empty"] / 1e6, \
+                c / count["empty"], t / 1e6, c / t
+        }
+    }' <<<"$counts"
 echo
 echo "START-UP STEPS (ms since the process was created, medians)"
 mark_rows offscreen <<<"$offscreen"
