@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueParser.h"
+#include "TranslationsWatch.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -158,7 +159,7 @@ bool IsColon(QChar c)
 }
 
 // The words of the shown language's labels, without their colons.
-QStringList ShownLabelWords()
+QStringList LabelWordsOf()
 {
     QStringList words;
     for (const char* source : kLabelSources) {
@@ -169,6 +170,21 @@ QStringList ShownLabelWords()
             if (!word.isEmpty() && !words.contains(word))
                 words << word;
         }
+    }
+    return words;
+}
+
+// The same, worked out once for each language shown: a parse runs on every keystroke.
+QStringList ShownLabelWords()
+{
+    static quint64 shownFor = 0;
+    static QStringList words;
+    const quint64 generation = TranslationsGeneration();
+    if (generation == 0)
+        return LabelWordsOf();
+    if (generation != shownFor) {
+        words = LabelWordsOf();
+        shownFor = generation;
     }
     return words;
 }

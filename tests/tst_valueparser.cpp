@@ -228,6 +228,9 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(QString, extras);
+        // Read first without the language, then with it: the words are those of the language
+        // shown now, not of the one shown when they were first needed.
+        QVERIFY(!ParseMarkingText(input, kPhrases).Error.isEmpty());
         TLabelLanguage language;
         QVERIFY(QCoreApplication::installTranslator(&language));
         const TParsedText parsed = ParseMarkingText(input, kPhrases);
