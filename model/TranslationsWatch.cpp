@@ -32,9 +32,10 @@ quint64 TranslationsGeneration()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
         return 0;
-    // Owned by the application: a new application gets a new watcher, and a new count.
+    // A child of the application, gone with it: a new application gets a new watcher, and a new
+    // count.
     static QPointer<TWatcher> watcher;
-    if (!watcher || watcher->parent() != app) {
+    if (!watcher) {
         watcher = new TWatcher(app);
         app->installEventFilter(watcher);
         ++Generation;

@@ -159,7 +159,7 @@ bool IsColon(QChar c)
 }
 
 // The words of the shown language's labels, without their colons.
-QStringList LabelWordsOf()
+QStringList LookUpLabelWords()
 {
     QStringList words;
     for (const char* source : kLabelSources) {
@@ -181,9 +181,9 @@ QStringList ShownLabelWords()
     static QStringList words;
     const quint64 generation = TranslationsGeneration();
     if (generation == 0)
-        return LabelWordsOf();
+        return LookUpLabelWords();
     if (generation != shownFor) {
-        words = LabelWordsOf();
+        words = LookUpLabelWords();
         shownFor = generation;
     }
     return words;

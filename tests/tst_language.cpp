@@ -381,10 +381,13 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(UseLanguage(language));
         QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), text);
-        if (language == u"de" && source == u"PgDown") {
-            const QKeySequence keys(Qt::CTRL | Qt::Key_PageDown);
-            QCOMPARE(keys.toString(QKeySequence::NativeText), QStringLiteral("Strg+Bild abwärts"));
-        }
+    }
+    // The key names reach what tool tips show through Qt's own text of a shortcut.
+    void keyNames()
+    {
+        QVERIFY(UseLanguage(QStringLiteral("de")));
+        const QKeySequence keys(Qt::CTRL | Qt::Key_PageDown);
+        QCOMPARE(keys.toString(QKeySequence::NativeText), QStringLiteral("Strg+Bild abwärts"));
     }
 
     // The decoders' English texts: the units as English-speaking electronics people write them,
