@@ -21,8 +21,6 @@ configure_options=("$@")
 # shows the build's progress and errors.
 exec 3>&1 1>&2
 
-scripts/install-deps.sh dpkg-dev
-
 # The source version: a binary-only rebuild adds a suffix the source package does not have.
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; cat "$toolchain"
@@ -42,46 +40,7 @@ started=$(date +%s)
 
 work=$cache/work-$name-$key
 rm -rf "$work" "$prefix.partial"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
-
-# The source package from the same suites the machine installs its packages from: each
-# configured Debian entry of this release, as a deb-src entry of a private apt setup, so the
-# machine's own sources and package lists stay as they are.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-{
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk -v RS= -v ORS='\n\n' -v c="$codename" '
-            { n = split($0, lines, "\n"); keep = 0
-              for (i = 1; i <= n; i++)
-                  if (lines[i] ~ /^Suites:/) {
-                      m = split(lines[i], s, /[ \t]+/)
-                      for (j = 2; j <= m; j++) if (s[j] ~ "^" c "(-[a-z]+)?$") keep = 1
-                  }
-              if (keep) { sub(/Types:[^\n]*/, "Types: deb-src"); print } }' "$f"
-    done
-} > "$work/apt/parts/deb-src.sources"
-{
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        # deb [options] URI SUITE COMPONENTS...
-        awk -v c="$codename" '$1 == "deb" {
-            i = 2; if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-            if ($(i + 1) ~ "^" c "(-[a-z]+)?$") { $1 = "deb-src"; print } }' "$f"
-    done
-} > "$work/apt/sources.list"
-
-apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
-    -o "Dir::Etc::SourceParts=$work/apt/parts"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "APT::Sandbox::User=root")
-apt-get "${apt_private[@]}" update -qq
-(cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$qt_version") || {
-    echo "Debian's source of qt6-base $qt_version cannot be fetched: is that version still in the archive?"
-    exit 1
-}
-dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" > /dev/null
+scripts/qt-source.sh "$work"
 
 mkdir -p "$work/build"
 cd "$work/build"
