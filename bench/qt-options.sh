@@ -12,6 +12,7 @@
 #   bench/qt-options.sh win64|wasm                  each -no-... option left out in turn
 #   bench/qt-options.sh win64 -no-feature-sql       only these options left out
 #   bench/qt-options.sh win64 +-no-feature-mdiarea  a candidate added
+#   bench/qt-options.sh win64 +-no-feature-a,-no-feature-b   several candidates added together
 #   COLORMARK_QT_OPTIONS_BUILD: the scratch folder (default build/qt-options)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,7 +46,10 @@ else
 fi
 
 # Configures with the options given into a fresh folder; prints seconds, steps, compile steps.
+# Where configure fails, its log is kept as failed-<option>.log.
 measure() {
+    local name=$1
+    shift
     local build=$work/build-$platform
     rm -rf "$build"
     mkdir -p "$build"
@@ -54,7 +58,8 @@ measure() {
     (cd "$build" && "$work/src/configure" -prefix "$work/prefix" "$@" -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > "$build.log" 2>&1) || {
-        echo "configure failed; see $build.log" >&2
+        cp "$build.log" "$work/failed$name.log"
+        echo "configure failed; see $work/failed$name.log" >&2
         echo "- - -"
         return
     }
@@ -66,13 +71,14 @@ measure() {
 
 echo "Qt $(dpkg-query -W -f='${source:Version}' qt6-base-dev) for $platform," \
     "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
-read -r base_seconds base_steps base_compiles < <(measure "${base[@]}")
-printf '%-34s %10s %7s %9s %12s\n' configuration "configure" steps compiles "saved steps"
-printf '%-34s %9ss %7s %9s\n' "as built" "$base_seconds" "$base_steps" "$base_compiles"
+read -r base_seconds base_steps base_compiles < <(measure "" "${base[@]}")
+printf '%-48s %10s %7s %9s %12s\n' configuration "configure" steps compiles "saved steps"
+printf '%-48s %9ss %7s %9s\n' "as built" "$base_seconds" "$base_steps" "$base_compiles"
 for variant in "${variants[@]}"; do
     options=()
     if [[ $variant == +* ]]; then
-        options=("${base[@]}" "${variant#+}")
+        IFS=, read -r -a added <<<"${variant#+}"
+        options=("${base[@]}" "${added[@]}")
         label="with ${variant#+}"
     else
         for option in "${base[@]}"; do
@@ -80,9 +86,9 @@ for variant in "${variants[@]}"; do
         done
         label="without $variant"
     fi
-    read -r seconds steps compiles < <(measure "${options[@]}")
+    read -r seconds steps compiles < <(measure "$variant" "${options[@]}")
     if [ "$steps" = - ]; then
-        printf '%-34s %10s\n' "$label" "configure failed"
+        printf '%-48s %10s\n' "$label" "configure failed"
         continue
     fi
     # Positive: the option (or the candidate) spares that many steps of the Qt it is in.
@@ -91,6 +97,6 @@ for variant in "${variants[@]}"; do
     else
         saved=$((steps - base_steps)) saved_compiles=$((compiles - base_compiles))
     fi
-    printf '%-34s %9ss %7s %9s %6s (%s compiles)\n' "$label" "$seconds" "$steps" "$compiles" \
+    printf '%-48s %9ss %7s %9s %6s (%s compiles)\n' "$label" "$seconds" "$steps" "$compiles" \
         "$saved" "$saved_compiles"
 done
