@@ -45,3 +45,7 @@ class TElemList : public TObjectList<TElement>
 extern TElemList* ElemList;
 void BuildElemList();
 void FreeElemList();
+// Moves each time the catalogue is built or freed: what is worked out from one catalogue is kept
+// until then. (A catalogue built again may take the memory of the one before, so its address and
+// names cannot tell it from that one.)
+quint64 ElemListGeneration();

@@ -193,7 +193,6 @@ std::unique_ptr<TSchemeInfo> MakeInfo(int index)
     TElement& scheme = *(*ElemList)[index];
     info->Index = index;
     info->Scheme = &scheme;
-    info->Name = scheme.Name;
     info->Roles = RolesOf(scheme);
     if (!info->Roles)
         return info;
@@ -254,20 +253,18 @@ std::unique_ptr<TSchemeInfo> MakeInfo(int index)
 
 const TSchemeInfo* SchemeInfo(int index)
 {
-    static const TElemList* catalogue = nullptr;
+    static quint64 madeFor = 0;
     static std::vector<std::unique_ptr<TSchemeInfo>> infos;
     if (!ElemList || index < 0 || index >= ElemList->Count())
         return nullptr;
-    if (catalogue != ElemList) {
+    if (madeFor != ElemListGeneration()) {
         infos.clear();
-        catalogue = ElemList;
+        madeFor = ElemListGeneration();
     }
     if (infos.size() < std::size_t(ElemList->Count()))
         infos.resize(std::size_t(ElemList->Count()));
     std::unique_ptr<TSchemeInfo>& slot = infos[std::size_t(index)];
-    const TElement* scheme = (*ElemList)[index];
-    // A catalogue made again may reuse the addresses of the one before.
-    if (!slot || slot->Scheme != scheme || slot->Name != scheme->Name)
+    if (!slot)
         slot = MakeInfo(index);
     return slot->Roles ? slot.get() : nullptr;
 }

@@ -75,8 +75,6 @@ public:
     // Smallest and largest value a marking gives, in ohms, farads or henries.
     long double Smallest = 0;
     long double Largest = 0;
-    // For telling a description made from another catalogue.
-    QString Name;
 
     // Power of ten that turns digits times multiplier into ohms, farads or henries.
     int UnitExponent() const { return Roles->UnitExponent; }

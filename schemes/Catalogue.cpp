@@ -46,6 +46,7 @@ constexpr std::array kCatalogue {
 
 // Owns the catalogue; ElemList points into it.
 std::unique_ptr<TElemList> g_catalogue;
+quint64 g_generation = 0;
 
 } // namespace
 
@@ -60,10 +61,17 @@ void BuildElemList()
             MarkingText(row.name), MarkingText(row.group), row.onRings, row.onValue));
         row.build(index);
     }
+    ++g_generation;
 }
 
 void FreeElemList()
 {
     ElemList = nullptr;
     g_catalogue.reset();
+    ++g_generation;
+}
+
+quint64 ElemListGeneration()
+{
+    return g_generation;
 }

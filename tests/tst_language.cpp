@@ -4,6 +4,7 @@
 // messages) is in it. English must hold no Russian letter anywhere; Russian, the program's own
 // language, must read exactly as without any translation installed.
 #include "Language.h"
+#include "SchemeReading.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -558,6 +559,47 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(WalkInEnglish());
         QVERIFY2(englishTexts.contains(text), qPrintable(text));
+    }
+
+    // A catalogue built again in another language may take the memory of the one before, and
+    // Panasonic's scheme is called the same in Polish and Portuguese: its purpose words must
+    // still be read back in the language shown, round after round.
+    void readingsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("purpose");
+        QTest::addColumn<QString>("portuguese");
+        // 4 bands: brown, brown, black, red (0.1 Ω) and the purpose band.
+        QTest::newRow("flameproof") << 1 << QStringLiteral("Antichama, antipulso");
+        QTest::newRow("audio") << 2 << QStringLiteral("ERDAS3 para áudio");
+        QTest::newRow("fusible") << 3 << QStringLiteral("Resistor fusível");
+    }
+    void readingsFollowTheLanguage()
+    {
+        QFETCH(int, purpose);
+        QFETCH(QString, portuguese);
+        for (int round = 0; round < 20; ++round) {
+            for (const QString& language : {QStringLiteral("pl"), QStringLiteral("pt")}) {
+                QVERIFY(InstallLanguage(language));
+                BuildElemList();
+                int scheme = -1;
+                for (int i = 0; i < ElemList->Count(); ++i) {
+                    if ((*ElemList)[i]->Name
+                        == QCoreApplication::translate("Marking", "Маркировка PANASONIC"))
+                        scheme = i;
+                }
+                QVERIFY(scheme >= 0);
+                (*ElemList)[scheme]->OnRings(scheme, 4);
+                const TSchemeInfo* info = SchemeInfo(scheme);
+                QVERIFY(info);
+                const std::array sel {1, 1, 1, 6, purpose, 0};
+                const TReading reading = ReadMarking(*info, sel);
+                if (language == u"pt")
+                    QVERIFY2(reading.Text.contains(portuguese), qPrintable(reading.Text));
+                QVERIFY2(reading.IsValue(),
+                    qPrintable(language + QStringLiteral(": ") + reading.Text + QStringLiteral(" -> ")
+                        + reading.Said.Error));
+            }
+        }
     }
 
     // Russian: the program's texts exactly as without any translation, Qt's own menus in
