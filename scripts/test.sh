@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default -DCOLORMARK_WERROR="${COLORMARK_WERROR:-OFF}"
 cmake --build --preset default
-ctest --preset default
+ctest --preset default -j "$(nproc)"
