@@ -596,8 +596,8 @@ private slots:
                 if (language == u"pt")
                     QVERIFY2(reading.Text.contains(portuguese), qPrintable(reading.Text));
                 QVERIFY2(reading.IsValue(),
-                    qPrintable(language + QStringLiteral(": ") + reading.Text + QStringLiteral(" -> ")
-                        + reading.Said.Error));
+                    qPrintable(language + QStringLiteral(": ") + reading.Text
+                        + QStringLiteral(" -> ") + reading.Said.Error));
             }
         }
     }
