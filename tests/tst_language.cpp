@@ -568,7 +568,7 @@ private slots:
     {
         QTest::addColumn<int>("purpose");
         QTest::addColumn<QString>("portuguese");
-        // 4 bands: brown, brown, black, red (0.1 Ω) and the purpose band.
+        // Four bands reading 0.1 Ω, then the purpose band's entry.
         QTest::newRow("flameproof") << 1 << QStringLiteral("Antichama, antipulso");
         QTest::newRow("audio") << 2 << QStringLiteral("ERDAS3 para áudio");
         QTest::newRow("fusible") << 3 << QStringLiteral("Resistor fusível");
@@ -581,15 +581,8 @@ private slots:
             for (const QString& language : {QStringLiteral("pl"), QStringLiteral("pt")}) {
                 QVERIFY(InstallLanguage(language));
                 BuildElemList();
-                int scheme = -1;
-                for (int i = 0; i < ElemList->Count(); ++i) {
-                    if ((*ElemList)[i]->Name
-                        == QCoreApplication::translate("Marking", "Маркировка PANASONIC"))
-                        scheme = i;
-                }
-                QVERIFY(scheme >= 0);
-                (*ElemList)[scheme]->OnRings(scheme, 4);
-                const TSchemeInfo* info = SchemeInfo(scheme);
+                (*ElemList)[kPanasonic]->OnRings(kPanasonic, 4);
+                const TSchemeInfo* info = SchemeInfo(kPanasonic);
                 QVERIFY(info);
                 const std::array sel {1, 1, 1, 6, purpose, 0};
                 const TReading reading = ReadMarking(*info, sel);
