@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,6 +28,18 @@ long PeakRssKib()
     }
     std::fclose(status);
     return kib;
+}
+
+// The processor time this process has used so far (user and system), in ms. Unlike the time
+// since the process was created it leaves out the time spent waiting for a core, which on a
+// shared machine scatters the start-up times more than the start-up itself differs.
+double CpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms
+        = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 // Catches the first paint event of the window. The window and all its children are painted
@@ -55,7 +68,8 @@ private:
     void Done()
     {
         Mark("frame");
-        std::printf("peak_kib %ld\nsize %dx%d\n", PeakRssKib(), FWindow.width(), FWindow.height());
+        std::printf("peak_kib %ld\ncpu_ms %.3f\nsize %dx%d\n", PeakRssKib(), CpuMs(),
+            FWindow.width(), FWindow.height());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

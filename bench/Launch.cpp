@@ -6,9 +6,11 @@
 //   bench_launch RUNS LABEL=PROGRAM [LABEL=PROGRAM ...]
 //
 // Output, tab-separated:
-//   start LABEL RUNS MEDIAN_MS MIN_MS MAX_MS PEAK_KIB_AT_FRAME PEAK_KIB_WHOLE_RUN
+//   start LABEL RUNS MEDIAN_MS MIN_MS MAX_MS PEAK_KIB_AT_FRAME PEAK_KIB_WHOLE_RUN MEDIAN_CPU_MS
+//         MIN_CPU_MS
 //   mark  LABEL NAME MEDIAN_MS        (one line per mark, in the order the program prints them)
-// The peaks are medians over the runs.
+// The peaks are medians over the runs; CPU is the processor time the program had used at its
+// first frame.
 #include "Clock.h"
 
 #include <algorithm>
@@ -33,6 +35,7 @@ struct Program
     std::map<std::string, std::vector<double>> marksMs;
     std::vector<long> peakAtFrameKib;
     std::vector<long> peakWholeKib;
+    std::vector<double> cpuMs;
 };
 
 // Warm-up runs first fill the page cache and the font cache; they are not counted.
@@ -43,6 +46,7 @@ struct Run
     std::vector<std::pair<std::string, double>> marksMs;
     long peakAtFrameKib = -1;
     long peakWholeKib = -1;
+    double cpuMs = -1;
 };
 
 // One start of `path`, which may carry arguments after blanks ("bench_window --language en");
@@ -103,6 +107,8 @@ bool RunOnce(const std::string& path, Run& run)
             framed = framed || name == "frame";
         } else if (key == "peak_kib") {
             words >> run.peakAtFrameKib;
+        } else if (key == "cpu_ms") {
+            words >> run.cpuMs;
         }
     }
     if (!framed) {
@@ -161,15 +167,17 @@ int main(int argc, char* argv[])
             }
             p.peakAtFrameKib.push_back(run.peakAtFrameKib);
             p.peakWholeKib.push_back(run.peakWholeKib);
+            p.cpuMs.push_back(run.cpuMs);
         }
     }
 
     for (const Program& p : programs) {
         const std::vector<double>& frame = p.marksMs.at("frame");
-        std::printf("start\t%s\t%d\t%.2f\t%.2f\t%.2f\t%ld\t%ld\n", p.label.c_str(), runs,
-            Median(frame), *std::min_element(frame.begin(), frame.end()),
+        std::printf("start\t%s\t%d\t%.2f\t%.2f\t%.2f\t%ld\t%ld\t%.2f\t%.2f\n", p.label.c_str(),
+            runs, Median(frame), *std::min_element(frame.begin(), frame.end()),
             *std::max_element(frame.begin(), frame.end()), Median(p.peakAtFrameKib),
-            Median(p.peakWholeKib));
+            Median(p.peakWholeKib), Median(p.cpuMs),
+            *std::min_element(p.cpuMs.begin(), p.cpuMs.end()));
         for (const std::string& name : p.markOrder)
             std::printf(
                 "mark\t%s\t%s\t%.2f\n", p.label.c_str(), name.c_str(), Median(p.marksMs.at(name)));

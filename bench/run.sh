@@ -47,7 +47,7 @@ instructions() {
     command -v valgrind >/dev/null || { echo -; return; }
     local out=$runtime/callgrind.$1
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --dump-before='*TFirstFrame::Done*' \
-        --callgrind-out-file="$out" "$bin/bench_${@:2}" >/dev/null 2>&1 || true
+        --callgrind-out-file="$out" "$bin/bench_$2" "${@:3}" >/dev/null 2>&1 || true
     sed -n 's/^summary: //p' "$out.1" 2>/dev/null | grep . || echo -
 }
 counts=$(for p in window:"window --language=ru" window_en:"window --language=en" \
@@ -70,7 +70,10 @@ languages="window:Russian:text window_en:English:text window_de:German:text \
 window_zh:Chinese:text_zh window_ja:Japanese:text_ja"
 start_rows() {
     awk -F'\t' -v where="$1" -v languages="$languages" '
-        $1 == "start" { ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; n = $3 }
+        $1 == "start" {
+            ms[$2] = $4; lo[$2] = $5; hi[$2] = $6; peak[$2] = $7; whole[$2] = $8; cpu[$2] = $9
+            cpulo[$2] = $10
+        }
         END {
             n_shown = split(languages, shown, " ")
             for (i = 1; i <= n_shown; ++i) {
@@ -83,6 +86,12 @@ start_rows() {
                     lo[w], lo["empty"], "", lo[b]
                 printf "%-9s %-34s %9.1f %9.1f %7s %9.1f\n", "", "  slowest run, ms", \
                     hi[w], hi["empty"], "", hi[b]
+                c = cpu[w] / cpu[b]
+                printf "%-9s %-34s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
+                    "  processor time to frame, ms", cpu[w], cpu["empty"], cpu[w] / cpu["empty"], \
+                    cpu[b], c, (c <= 1.15 ? "met" : "MISSED")
+                printf "%-9s %-34s %9.1f %9.1f %7s %9.1f\n", "", "    least, ms", \
+                    cpulo[w], cpulo["empty"], "", cpulo[b]
                 printf "%-9s %-34s %9.1f %9.1f %6.2fx %9.1f %6.2fx  %s\n", "", \
                     "  peak memory at first frame, MiB", peak[w] / 1024, peak["empty"] / 1024, \
                     peak[w] / peak["empty"], peak[b] / 1024, m, \
