@@ -3,8 +3,8 @@
 # Sourced: the configure options of the Qt for WebAssembly (scripts/web-qt.sh; bench/qt-options.sh
 # measures what each saves).
 # Only what the program and its tests use: Core, Gui, Widgets, Test and the browser platform
-# (which paints through WebGL, so OpenGL stays on); no image format but the built-in BMP and PNG,
-# no animation, PDF or ODF writer; code optimised for size, since every byte is downloaded.
+# (which paints through WebGL, so OpenGL stays on); the built-in BMP and PNG and, for photos,
+# JPEG; no animation, PDF or ODF writer; code optimised for size, since every byte is downloaded.
 configure_options=(
     -release -static -optimize-size
     -opensource -confirm-license
@@ -12,7 +12,7 @@ configure_options=(
     -qt-host-path /usr
     -no-feature-thread
     -nomake examples -nomake tests -nomake benchmarks
-    -qt-zlib -qt-libpng -no-libjpeg -qt-harfbuzz -qt-pcre -qt-freetype -qt-doubleconversion
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-pcre -qt-freetype -qt-doubleconversion
     -no-icu -no-fontconfig -no-dbus -no-vulkan -no-zstd
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
     -no-feature-xml
