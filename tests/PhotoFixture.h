@@ -29,7 +29,7 @@ enum class TFixtureLight : quint8 { Daylight, Tungsten, Cool };
 struct TFixtureSpec
 {
     // Palette indices (TPaletteIndex) in reading order, from End1; empty draws a bare body.
-    std::vector<quint8> Bands;
+    std::vector<quint8> Bands {};
     TFixtureBody Body = TFixtureBody::Beige;
     // The first band about twice as wide, as small parts mark the reading direction.
     bool WideFirst = false;
@@ -38,7 +38,7 @@ struct TFixtureSpec
 
     QSize Size {640, 480};
     // Where the body's middle is; null for the middle of the photo.
-    QPointF Centre;
+    QPointF Centre {};
     // From the tip of one end cap to the other, and across the caps, in pixels.
     double Length = 150;
     double Diameter = 46;
