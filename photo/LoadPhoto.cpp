@@ -166,10 +166,9 @@ TLoadedPhoto LoadPhoto(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
-        return Failed(Translated(QT_TRANSLATE_NOOP("Photo", "Файл не найден: %1")).arg(path));
+        return Failed(Translated(QT_TRANSLATE_NOOP("Photo", "Файл не найден")));
     if (!file.open(QIODevice::ReadOnly))
-        return Failed(
-            Translated(QT_TRANSLATE_NOOP("Photo", "Не удалось открыть файл: %1")).arg(path));
+        return Failed(Translated(QT_TRANSLATE_NOOP("Photo", "Не удалось открыть файл")));
     // No photo of the size read is this large, even stored uncompressed; a file that is (a video,
     // a disk image) is not read into memory.
     if (file.size() > kAllocationLimit)
@@ -178,8 +177,7 @@ TLoadedPhoto LoadPhoto(const QString& path)
                 : Translated(QT_TRANSLATE_NOOP("Photo", "Изображение слишком большое")));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failed(
-            Translated(QT_TRANSLATE_NOOP("Photo", "Не удалось открыть файл: %1")).arg(path));
+        return Failed(Translated(QT_TRANSLATE_NOOP("Photo", "Не удалось открыть файл")));
     return LoadPhotoData(data);
 }
 

@@ -17,8 +17,8 @@ constexpr int kPhotoSide = 1600;
 struct TLoadedPhoto
 {
     QImage Image; // null when Error is set
-    // Why the photo cannot be read: not an image, truncated, too large to decode; one line in
-    // the program's language.
+    // Why the photo cannot be read: no such file, not an image, truncated, too large to decode;
+    // one line in the program's language, without the file's name.
     QString Error;
     // The photo's size as shown (upright), before any scaling down: what coordinates given in
     // the photo's own pixels refer to.

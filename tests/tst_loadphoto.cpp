@@ -233,8 +233,8 @@ private slots:
                                             "ftypheic\0\0\0\0mif1heic",
             24) << QSize() << QSize()
                               << QString() << QStringLiteral("Изображения HEIF здесь не читаются");
-        QTest::newRow("missing file") << QByteArray() << QSize() << QSize() << QString()
-                                      << QStringLiteral("Файл не найден: %1");
+        QTest::newRow("missing file")
+            << QByteArray() << QSize() << QSize() << QString() << QStringLiteral("Файл не найден");
     }
     void files()
     {
@@ -253,7 +253,7 @@ private slots:
         }
 
         const TLoadedPhoto fromFile = LoadPhoto(path);
-        QCOMPARE(fromFile.Error, error.contains(u"%1") ? error.arg(path) : error);
+        QCOMPARE(fromFile.Error, error);
         QCOMPARE(fromFile.FullSize, fullSize);
         QCOMPARE(fromFile.Image.isNull(), size.isEmpty());
         if (!size.isEmpty()) {
