@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BodyFinder.h"
+
+#include "Lab.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// Half a body is at least two pixels thick (in thirds of a pixel): thinner things are leads,
+// wires, edges.
+constexpr int kThickest = 6;
+// Large enough to show a body a tenth of the photo long some twenty pixels long.
+constexpr int kWorkSide = 320;
+
+struct TGrid
+{
+    int W = 0;
+    int H = 0;
+    std::vector<TLab> Lab;
+    const TLab& At(int x, int y) const
+    {
+        return Lab[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)];
+    }
+};
+
+TGrid LabGrid(const QImage& image)
+{
+    TGrid g;
+    g.W = image.width();
+    g.H = image.height();
+    g.Lab.reserve(static_cast<size_t>(g.W) * static_cast<size_t>(g.H));
+    for (int y = 0; y < g.H; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < g.W; ++x)
+            g.Lab.push_back(LabOf(line[x]));
+    }
+    return g;
+}
+
+float Median(std::vector<float>& v)
+{
+    if (v.empty())
+        return 0;
+    const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    return *mid;
+}
+
+// The background near each pixel: the median colour of square cells, then the median of each
+// cell's neighbourhood, so that a body covering a few cells does not count as background.
+std::vector<TLab> Background(const TGrid& g, int cell)
+{
+    const int cw = (g.W + cell - 1) / cell;
+    const int ch = (g.H + cell - 1) / cell;
+    std::vector<TLab> cells(static_cast<size_t>(cw) * static_cast<size_t>(ch));
+    std::vector<float> l, a, b;
+    for (int cy = 0; cy < ch; ++cy)
+        for (int cx = 0; cx < cw; ++cx) {
+            l.clear();
+            a.clear();
+            b.clear();
+            for (int y = cy * cell; y < std::min(g.H, (cy + 1) * cell); ++y)
+                for (int x = cx * cell; x < std::min(g.W, (cx + 1) * cell); ++x) {
+                    const TLab& p = g.At(x, y);
+                    l.push_back(p.L);
+                    a.push_back(p.A);
+                    b.push_back(p.B);
+                }
+            cells[static_cast<size_t>(cy * cw + cx)] = {Median(l), Median(a), Median(b)};
+        }
+    std::vector<TLab> smooth(cells.size());
+    for (int cy = 0; cy < ch; ++cy)
+        for (int cx = 0; cx < cw; ++cx) {
+            l.clear();
+            a.clear();
+            b.clear();
+            for (int y = std::max(0, cy - 2); y <= std::min(ch - 1, cy + 2); ++y)
+                for (int x = std::max(0, cx - 2); x <= std::min(cw - 1, cx + 2); ++x) {
+                    const TLab& p = cells[static_cast<size_t>(y * cw + x)];
+                    l.push_back(p.L);
+                    a.push_back(p.A);
+                    b.push_back(p.B);
+                }
+            smooth[static_cast<size_t>(cy * cw + cx)] = {Median(l), Median(a), Median(b)};
+        }
+    std::vector<TLab> out;
+    out.reserve(g.Lab.size());
+    for (int y = 0; y < g.H; ++y)
+        for (int x = 0; x < g.W; ++x) {
+            // Bilinear between cell centres, so that cell edges draw no lines into the mask.
+            const float fx = std::clamp(
+                (x + 0.5f) / static_cast<float>(cell) - 0.5f, 0.0f, static_cast<float>(cw - 1));
+            const float fy = std::clamp(
+                (y + 0.5f) / static_cast<float>(cell) - 0.5f, 0.0f, static_cast<float>(ch - 1));
+            const int x0 = static_cast<int>(fx);
+            const int y0 = static_cast<int>(fy);
+            const int x1 = std::min(x0 + 1, cw - 1);
+            const int y1 = std::min(y0 + 1, ch - 1);
+            const float tx = fx - static_cast<float>(x0);
+            const float ty = fy - static_cast<float>(y0);
+            const auto at = [&](int i, int j) { return smooth[static_cast<size_t>(j * cw + i)]; };
+            const auto mix = [&](auto get) {
+                return (get(at(x0, y0)) * (1 - tx) + get(at(x1, y0)) * tx) * (1 - ty)
+                    + (get(at(x0, y1)) * (1 - tx) + get(at(x1, y1)) * tx) * ty;
+            };
+            out.push_back({mix([](const TLab& p) { return p.L; }),
+                mix([](const TLab& p) { return p.A; }), mix([](const TLab& p) { return p.B; })});
+        }
+    return out;
+}
+
+// Two-pass chamfer distance (3-4) to the nearest pixel outside the mask, in thirds of a pixel.
+std::vector<int> Distance(const std::vector<quint8>& mask, int w, int h)
+{
+    constexpr int kFar = 1 << 20;
+    std::vector<int> d(mask.size());
+    const auto idx = [w](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    };
+    const auto get
+        = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? 0 : d[idx(x, y)]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!mask[idx(x, y)]) {
+                d[idx(x, y)] = 0;
+                continue;
+            }
+            d[idx(x, y)] = std::min({kFar, get(x - 1, y) + 3, get(x, y - 1) + 3,
+                get(x - 1, y - 1) + 4, get(x + 1, y - 1) + 4});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            if (!mask[idx(x, y)])
+                continue;
+            d[idx(x, y)] = std::min({d[idx(x, y)], get(x + 1, y) + 3, get(x, y + 1) + 3,
+                get(x + 1, y + 1) + 4, get(x - 1, y + 1) + 4});
+        }
+    return d;
+}
+
+// Specks of glare or a band as light as the background inside the body would cut its
+// thickness short: small enclosed holes are filled.
+void FillHoles(std::vector<quint8>& mask, int w, int h)
+{
+    const size_t most = mask.size() / 200 + 4;
+    std::vector<quint8> seen(mask.size(), 0);
+    std::vector<size_t> hole, stack;
+    for (size_t start = 0; start < mask.size(); ++start) {
+        if (mask[start] || seen[start])
+            continue;
+        hole.clear();
+        stack.assign(1, start);
+        seen[start] = 1;
+        bool open = false;
+        while (!stack.empty()) {
+            const size_t i = stack.back();
+            stack.pop_back();
+            hole.push_back(i);
+            const int x = static_cast<int>(i % static_cast<size_t>(w));
+            const int y = static_cast<int>(i / static_cast<size_t>(w));
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                open = true;
+            const auto visit = [&](int nx, int ny) {
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                    return;
+                const size_t k
+                    = static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx);
+                if (!mask[k] && !seen[k]) {
+                    seen[k] = 1;
+                    stack.push_back(k);
+                }
+            };
+            visit(x + 1, y);
+            visit(x - 1, y);
+            visit(x, y + 1);
+            visit(x, y - 1);
+        }
+        if (!open && hole.size() <= most)
+            for (const size_t i : hole)
+                mask[i] = 1;
+    }
+}
+
+struct TCandidate
+{
+    TBodyAxis Axis;
+    double Score = 0;
+};
+
+// Principal axis of a set of points: centre, unit direction, extents along and across.
+struct TShape
+{
+    QPointF Centre;
+    QPointF Dir;
+    double Lo = 0, Hi = 0, Side = 0;
+};
+
+TShape ShapeOf(const std::vector<QPoint>& pts)
+{
+    TShape s;
+    double mx = 0, my = 0;
+    for (const QPoint& p : pts) {
+        mx += p.x();
+        my += p.y();
+    }
+    const auto n = static_cast<double>(pts.size());
+    mx /= n;
+    my /= n;
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const QPoint& p : pts) {
+        sxx += (p.x() - mx) * (p.x() - mx);
+        syy += (p.y() - my) * (p.y() - my);
+        sxy += (p.x() - mx) * (p.y() - my);
+    }
+    const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+    s.Centre = QPointF(mx, my);
+    s.Dir = QPointF(std::cos(angle), std::sin(angle));
+    double lo = 0, hi = 0, side = 0;
+    for (const QPoint& p : pts) {
+        const double t = (p.x() - mx) * s.Dir.x() + (p.y() - my) * s.Dir.y();
+        const double q = -(p.x() - mx) * s.Dir.y() + (p.y() - my) * s.Dir.x();
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+        side = std::max(side, std::abs(q));
+    }
+    s.Lo = lo;
+    s.Hi = hi;
+    s.Side = side;
+    return s;
+}
+
+// How much the colour changes along the shape: bands make a body's colour change in steps.
+double Banding(const TGrid& g, const std::vector<QPoint>& pts, const TShape& s)
+{
+    constexpr int kBins = 24;
+    std::array<double, kBins> sa {}, sb {}, sl {}, n {};
+    for (const QPoint& p : pts) {
+        const double t = (p.x() - s.Centre.x()) * s.Dir.x() + (p.y() - s.Centre.y()) * s.Dir.y();
+        const int bin = std::clamp(
+            static_cast<int>((t - s.Lo) / std::max(1e-6, s.Hi - s.Lo) * kBins), 0, kBins - 1);
+        const TLab& c = g.At(p.x(), p.y());
+        sl[bin] += c.L;
+        sa[bin] += c.A;
+        sb[bin] += c.B;
+        n[bin] += 1;
+    }
+    double ml = 0, ma = 0, mb = 0, m = 0;
+    for (int i = 0; i < kBins; ++i)
+        if (n[i] > 0) {
+            sl[i] /= n[i];
+            sa[i] /= n[i];
+            sb[i] /= n[i];
+            ml += sl[i];
+            ma += sa[i];
+            mb += sb[i];
+            m += 1;
+        }
+    if (m < 2)
+        return 0;
+    ml /= m;
+    ma /= m;
+    mb /= m;
+    double var = 0;
+    for (int i = 0; i < kBins; ++i)
+        if (n[i] > 0)
+            var += (sl[i] - ml) * (sl[i] - ml) + (sa[i] - ma) * (sa[i] - ma)
+                + (sb[i] - mb) * (sb[i] - mb);
+    return std::sqrt(var / m);
+}
+
+} // namespace
+
+TBodyAxis CropAxis(const QImage& image)
+{
+    // The structure tensor of the luminance: bands across the body make its gradients point
+    // along the axis.
+    const int w = image.width();
+    const int h = image.height();
+    double jxx = 0, jyy = 0, jxy = 0;
+    for (int y = 1; y + 1 < h; ++y) {
+        const auto* up = reinterpret_cast<const QRgb*>(image.constScanLine(y - 1));
+        const auto* mid = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* down = reinterpret_cast<const QRgb*>(image.constScanLine(y + 1));
+        for (int x = 1; x + 1 < w; ++x) {
+            for (const int shift : {16, 8, 0}) {
+                const auto channel
+                    = [shift](QRgb c) { return static_cast<int>((c >> shift) & 0xFF); };
+                const double gx = channel(mid[x + 1]) - channel(mid[x - 1]);
+                const double gy = channel(down[x]) - channel(up[x]);
+                jxx += gx * gx;
+                jyy += gy * gy;
+                jxy += gx * gy;
+            }
+        }
+    }
+    double angle = 0.5 * std::atan2(2 * jxy, jxx - jyy);
+    if (jxx + jyy <= 0)
+        angle = w >= h ? 0 : std::numbers::pi / 2;
+    const QPointF dir(std::cos(angle), std::sin(angle));
+    const QPointF centre(w / 2.0, h / 2.0);
+    // From the centre to the image's edge either way, and across likewise.
+    const auto reach = [&](QPointF d) {
+        const double rx = std::abs(d.x()) > 1e-9 ? (w / 2.0) / std::abs(d.x()) : 1e18;
+        const double ry = std::abs(d.y()) > 1e-9 ? (h / 2.0) / std::abs(d.y()) : 1e18;
+        return std::min(rx, ry);
+    };
+    const double along = reach(dir);
+    const double across = reach(QPointF(-dir.y(), dir.x()));
+    TBodyAxis axis;
+    axis.End1 = centre - dir * along;
+    axis.End2 = centre + dir * along;
+    axis.Width = 2 * across;
+    axis.FillsPhoto = true;
+    return axis;
+}
+
+std::optional<TBodyAxis> FindBodyAxis(const QImage& image)
+{
+    if (image.width() < 4 || image.height() < 4)
+        return std::nullopt;
+    const double scale
+        = std::min(1.0, static_cast<double>(kWorkSide) / std::max(image.width(), image.height()));
+    const QImage work = scale < 1 ? image.scaled(std::max(1, qRound(image.width() * scale)),
+                            std::max(1, qRound(image.height() * scale)), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation)
+                                  : image;
+    const TGrid g = LabGrid(work);
+    const int w = g.W;
+    const int h = g.H;
+    const int cell = std::max(4, std::max(w, h) / 16);
+    const std::vector<TLab> bg = Background(g, cell);
+
+    // Shadows change lightness more than hue: lightness counts half.
+    std::vector<float> diff(g.Lab.size());
+    for (size_t i = 0; i < diff.size(); ++i) {
+        const TLab& p = g.Lab[i];
+        const TLab& q = bg[i];
+        diff[i] = std::hypot(0.5f * (p.L - q.L), p.A - q.A, p.B - q.B);
+    }
+    std::vector<float> sorted = diff;
+    const float typical = Median(sorted);
+    // Clearly apart from the background's own texture, or from its noise on a plain one.
+    const float threshold = std::max(10.0f, 4.0f * typical);
+    std::vector<quint8> mask(diff.size());
+    size_t on = 0;
+    for (size_t i = 0; i < diff.size(); ++i) {
+        mask[i] = diff[i] > threshold ? 1 : 0;
+        on += mask[i];
+    }
+
+    FillHoles(mask, w, h);
+    const std::vector<int> dist = Distance(mask, w, h);
+    const auto idx = [w](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    };
+    // Thick blobs, thickest first: each grows from its thickest point over the pixels at least
+    // half as deep inside the mask, so a body joined by its leads to other things (a frame, the
+    // picture's edge) still stands alone, and its leads fall away.
+    std::vector<size_t> seeds;
+    for (size_t i = 0; i < dist.size(); ++i)
+        if (dist[i] >= kThickest)
+            seeds.push_back(i);
+    std::sort(seeds.begin(), seeds.end(), [&](size_t a, size_t b) { return dist[a] > dist[b]; });
+    std::vector<quint8> taken(mask.size(), 0);
+    std::vector<QPoint> stack;
+    std::vector<TCandidate> found;
+    for (const size_t seed : seeds) {
+        if (taken[seed])
+            continue;
+        const int best = dist[seed];
+        const int core = best / 2;
+        const QPoint top(static_cast<int>(seed % static_cast<size_t>(w)),
+            static_cast<int>(seed / static_cast<size_t>(w)));
+        std::vector<QPoint> body;
+        bool edge = false;
+        stack.assign(1, top);
+        taken[seed] = 1;
+        while (!stack.empty()) {
+            const QPoint p = stack.back();
+            stack.pop_back();
+            body.push_back(p);
+            // Its thick part reaches the picture's edge: cut off there, or the edge of a frame.
+            const int border = std::min({p.x(), p.y(), w - 1 - p.x(), h - 1 - p.y()});
+            if (3 * border <= dist[idx(p.x(), p.y())] + 3)
+                edge = true;
+            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + d;
+                if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
+                    continue;
+                const size_t k = idx(q.x(), q.y());
+                if (dist[k] >= core && !taken[k]) {
+                    taken[k] = 1;
+                    stack.push_back(q);
+                }
+            }
+        }
+        const TShape s = ShapeOf(body);
+        const double half = best / 3.0;
+        const double length = s.Hi - s.Lo + half;
+        const double width = 2 * s.Side + half;
+        const double aspect = length / std::max(1.0, width);
+        // Resistor and inductor bodies are two to five times as long as thick.
+        // Size counts little: a large frame or shadow must not outweigh a small banded body.
+        double score = std::sqrt(static_cast<double>(body.size()));
+        if (aspect < 1.2)
+            score *= 0.05;
+        else if (aspect < 1.6)
+            score *= 0.3;
+        else if (aspect > 10)
+            score *= 0.05;
+        else if (aspect > 7)
+            score *= 0.3;
+        double meanL = 0, meanC = 0;
+        for (const QPoint& p : body) {
+            meanL += g.At(p.x(), p.y()).L;
+            meanC += g.At(p.x(), p.y()).Chroma();
+        }
+        meanL /= static_cast<double>(body.size());
+        meanC /= static_cast<double>(body.size());
+        if (edge)
+            score *= 0.1;
+        // A glint or a lamp: bright and colourless.
+        if (meanL > 88 && meanC < 10)
+            score *= 0.05;
+        score *= 0.2 + Banding(g, body, s) / 10;
+        TCandidate c;
+        const QPointF lo = s.Centre + s.Dir * (s.Lo - half / 2);
+        const QPointF hi = s.Centre + s.Dir * (s.Hi + half / 2);
+        c.Axis.End1 = (lo + QPointF(0.5, 0.5)) / scale;
+        c.Axis.End2 = (hi + QPointF(0.5, 0.5)) / scale;
+        c.Axis.Width = width / scale;
+        c.Score = score;
+        found.push_back(c);
+    }
+    const auto best = std::max_element(found.begin(), found.end(),
+        [](const TCandidate& a, const TCandidate& b) { return a.Score < b.Score; });
+    // Nothing body-like, or the "background" is mostly foreground: a crop of the body itself.
+    if (best == found.end() || static_cast<double>(on) > 0.5 * static_cast<double>(mask.size()))
+        return std::nullopt;
+    return best->Axis;
+}
