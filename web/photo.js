@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Photos in a browser, linked into the program's loader (--post-js), so that it runs inside the
+// program's module beside the function the program exports for them (ui/BrowserPhoto.cpp). A page
+// gives a program no file paths: a photo reaches it as the bytes of the file the user picked or
+// dropped on the page.
+
+// The time from a file given to the reading drawn shows in the browser's profiler (and to the
+// end-to-end check) as the measure "colormark photo".
+Module["colormarkOpenPhotoFile"] = function (file) {
+  performance.mark("colormark photo file");
+  const handOver = (bytes) => {
+    Module["colormarkOpenPhoto"](bytes);
+    // Qt draws in the animation frame it asked for while reading; this one comes after it.
+    requestAnimationFrame(() => performance.measure("colormark photo", "colormark photo file"));
+  };
+  file.arrayBuffer().then((buffer) => handOver(new Uint8Array(buffer)), (error) => {
+    // A file the browser cannot read (gone, or no permission) is shown as a photo that cannot be
+    // read, with the reason the program gives for any other.
+    console.warn("colormark: " + file.name + ": " + error);
+    handOver(new Uint8Array(0));
+  });
+};
+
+// One picker for the page's whole life, kept hidden in the page: the browser ties its file chooser
+// to it, and a new one each time would leave the last one's choice to come in late.
+let photoInput = null;
+
+Module["colormarkPickPhoto"] = function () {
+  if (!photoInput) {
+    photoInput = document.createElement("input");
+    photoInput.type = "file";
+    // The kind of file rather than a list of its endings: with it, phones and tablets offer the
+    // camera beside the gallery.
+    photoInput.accept = "image/*";
+    photoInput.style.display = "none";
+    photoInput.addEventListener("change", () => {
+      if (photoInput.files.length)
+        Module["colormarkOpenPhotoFile"](photoInput.files[0]);
+    });
+    document.body.appendChild(photoInput);
+  }
+  // Emptied first: the same photo picked again is a change too.
+  photoInput.value = "";
+  photoInput.click();
+};
