@@ -388,12 +388,12 @@ Sample ShadePart(const Scene& s, double x, double y)
                 // wide sheen along the axis.
                 const Lit lit = LightRound(s, t, 9);
                 const double room = 0.2 + 0.8 * SmoothStep(-0.9, 0.7, lit.diffuse - 0.35);
-                colour = paint * (0.3 + 0.6 * lit.diffuse) + reflection * (0.4 * room)
-                    + reflection * (1.2 * lit.specular);
+                colour = paint * (0.25 + 0.5 * lit.diffuse) + reflection * (0.35 * room)
+                    + reflection * (0.8 * lit.specular);
             } else {
-                const Lit lit = LightRound(s, t, 24);
-                colour
-                    = paint * (0.28 + 0.82 * lit.diffuse) + Rgb {1, 1, 1} * (0.42 * lit.specular);
+                // Exposed for the body: only the highlight line comes near white.
+                const Lit lit = LightRound(s, t, 40);
+                colour = paint * (0.25 + 0.65 * lit.diffuse) + Rgb {1, 1, 1} * (0.2 * lit.specular);
             }
             if (s.spec.Glare) {
                 const Lit lit = LightRound(s, t, 70);
@@ -657,9 +657,10 @@ TFixture DrawPhotoFixture(const TFixtureSpec& given)
         s.leadBend[i] = dice.Sign() * dice.Uniform(0.5, 1.0) * spec.LeadBend / s.length;
     }
     s.glareAt = dice.Uniform(0.35, 0.6) * s.length;
-    // A light box outshines the room that lights the part from above.
+    // A light box outshines the room that lights the part from above, and its blue light, thrown
+    // back from all round, greys the part's colours.
     if (spec.Background == TFixtureBackground::LightBox) {
-        s.partLight = Rgb {0.56, 0.6, 0.66};
+        s.partLight = Rgb {0.52, 0.58, 0.7};
         s.mirrored = Srgb(96, 110, 128);
     } else {
         s.partLight = Rgb {1, 1, 1};
