@@ -45,6 +45,18 @@ std::span<const TVemto::CommandRow> TVemto::Commands()
             .otherKey = Qt::CTRL | Qt::Key_F,
             .run = [](TVemto& w) { w.OpenValueEditor(); },
             .inResultMenu = true},
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Прочитать с фото…"),
+            .description
+            = QT_TRANSLATE_NOOP("TVemto", "Открыть фото резистора и прочитать цвета полос"),
+            .key = Qt::CTRL | Qt::Key_O,
+            .run = [](TVemto& w) { w.ChoosePhotoFile(); },
+            .inResultMenu = true},
+        // Only when no field that takes text has the focus: such a field claims Ctrl+V.
+        {.text = QT_TRANSLATE_NOOP("TVemto", "Вставить фото"),
+            .description
+            = QT_TRANSLATE_NOOP("TVemto", "Прочитать цвета полос с картинки из буфера обмена"),
+            .key = Qt::CTRL | Qt::Key_V,
+            .run = [](TVemto& w) { w.PastePhoto(); }},
         {.text = QT_TRANSLATE_NOOP("TVemto", "Теория"),
             .description = QT_TRANSLATE_NOOP("TVemto", "Показать или скрыть описание схемы"),
             .key = QKeyCombination(Qt::Key_F1),
@@ -88,6 +100,8 @@ void TVemto::CreateCommands()
     lbResult->installEventFilter(this);
     gbResult->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(gbResult, &QWidget::customContextMenuRequested, this, &TVemto::ShowResultMenu);
+    // A photo file or image dropped anywhere on the window is read (PhotoOpen.cpp).
+    setAcceptDrops(true);
 }
 
 bool TVemto::eventFilter(QObject* watched, QEvent* event)

@@ -12,8 +12,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+struct TCandidate;
 class TImage;
+struct TLoadedPhoto;
 struct TMarking;
+class TPhotoView;
 class TUpDown;
 
 // The main window. FormCreate runs in the constructor, FormShow on each show that the program
@@ -30,10 +33,21 @@ public:
     // The ring count last applied to udCount; 0 before any.
     int SavedRings = 0;
 
+    // Reading the bands from a photo (PhotoOpen.cpp): each opens the photo view (dlgPhoto) with
+    // the photo read, or with why it cannot be, and sets the likeliest marking at once.
+    void OpenPhotoFile(const QString& path);
+    // A file's bytes, as a browser's file picker hands them over.
+    void OpenPhotoData(const QByteArray& bytes);
+    void OpenPhotoImage(const QImage& image);
+    // Asks for a photo file, over `over` (the window when none), without waiting for the answer.
+    void ChoosePhotoFile(QWidget* over = nullptr);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The controls of one ring row, as the control table holds them.
@@ -101,6 +115,14 @@ private:
     // The hint for the result text `result` of the marking shown.
     QString HintFor(const QString& result) const;
 
+    // The photo view (PhotoOpen.cpp).
+    void ShowPhoto(const TLoadedPhoto& photo);
+    void PlacePhotoView();
+    // The clipboard's image, when it holds one.
+    void PastePhoto();
+    // Sets a marking read from a photo: its scheme first, picked as in the list, then the rest.
+    void ApplyCandidate(const TCandidate& candidate);
+
     void cbVarChange(QObject* Sender);
     void cbiChange(QObject* Sender);
     void udiClick(QObject* Sender);
@@ -127,6 +149,7 @@ private:
     QLineEdit* edValue = nullptr;
     QLabel* lbHint = nullptr;
     QPointer<QWidget> FFocusBeforeEdit;
+    QPointer<TPhotoView> FPhotoView;
 };
 
 extern TVemto* Vemto;
