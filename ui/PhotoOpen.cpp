@@ -4,6 +4,9 @@
 // the marking chosen back through the same path a user's picks take.
 #include "PhotoOpen.h"
 
+#ifdef Q_OS_WASM
+#include "BrowserPhoto.h"
+#endif
 #include "MainOrlak.h"
 #include "PhotoView.h"
 #include "UpDown.h"
@@ -39,12 +42,14 @@ QString PhotoFile(const QMimeData& mime)
     return {};
 }
 
+#ifndef Q_OS_WASM
 // The folder the file dialog opens in: the last one a photo was chosen from.
 QString& PhotoFolder()
 {
     static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return folder;
 }
+#endif
 
 } // namespace
 
@@ -90,6 +95,11 @@ std::optional<TLoadedPhoto> LoadMimePhoto(const QMimeData& mime)
 
 void TVemto::ChoosePhotoFile(QWidget* over)
 {
+#ifdef Q_OS_WASM
+    // A page has no files to browse: the browser's own picker hands the bytes to OpenPhotoData.
+    Q_UNUSED(over);
+    PickBrowserPhoto();
+#else
     // Opened without waiting for it, which a browser page cannot do.
     auto* dialog = new QFileDialog(
         over ? over : this, tr("Фото резистора"), PhotoFolder(), PhotoFileFilter());
@@ -102,6 +112,7 @@ void TVemto::ChoosePhotoFile(QWidget* over)
         OpenPhotoFile(path);
     });
     dialog->open();
+#endif
 }
 
 void TVemto::OpenPhotoFile(const QString& path)
@@ -170,6 +181,10 @@ void TVemto::ShowPhoto(const TLoadedPhoto& photo)
 
 void TVemto::PlacePhotoView()
 {
+#ifdef Q_OS_WASM
+    if (PlaceBrowserPhotoView(*FPhotoView))
+        return;
+#endif
     // Beside the window rather than over it, so that the result it sets stays in sight: below
     // it where the screen has room, else on its right; else where the window system puts it.
     const QRect room = screen()->availableGeometry();
