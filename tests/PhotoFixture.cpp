@@ -164,7 +164,7 @@ Paint BandPaint(quint8 colour)
     case pcBlack:
         return {Srgb(36, 33, 31), {}};
     case pcBrown:
-        return {Srgb(110, 58, 34), {}};
+        return {Srgb(112, 52, 36), {}};
     case pcRed:
         return {Srgb(180, 38, 34), {}};
     case pcOrange:
@@ -657,10 +657,10 @@ TFixture DrawPhotoFixture(const TFixtureSpec& given)
         s.leadBend[i] = dice.Sign() * dice.Uniform(0.5, 1.0) * spec.LeadBend / s.length;
     }
     s.glareAt = dice.Uniform(0.35, 0.6) * s.length;
-    // A light box outshines the room that lights the part from above, and its blue light, thrown
-    // back from all round, greys the part's colours.
+    // A light box outshines the room that lights the part from above; its blue light, thrown
+    // back from all round, cools the part a little.
     if (spec.Background == TFixtureBackground::LightBox) {
-        s.partLight = Rgb {0.52, 0.58, 0.7};
+        s.partLight = Rgb {0.56, 0.6, 0.66};
         s.mirrored = Srgb(96, 110, 128);
     } else {
         s.partLight = Rgb {1, 1, 1};
@@ -712,9 +712,13 @@ TFixture DrawPhotoFixture(const TFixtureSpec& given)
         }
     }
 
+    Rgb mean;
+    for (const Rgb& pixel : image)
+        mean = mean + pixel;
+    const Rgb veil = mean * (spec.Flare / double(image.size()));
     const Rgb cast = Cast(spec.Light) * spec.Exposure;
     for (Rgb& pixel : image)
-        pixel = pixel * cast;
+        pixel = (pixel + veil) * cast;
     if (spec.Blur > 0) {
         BlurRows(image, w, h, spec.Blur, false);
         BlurRows(image, w, h, spec.Blur, true);

@@ -58,6 +58,10 @@ struct TFixtureSpec
     TFixtureLight Light = TFixtureLight::Daylight;
     // Multiplies the light: below 1 an underexposed photo.
     double Exposure = 1.0;
+    // Light scattered in the lens and on its glass, as a share of the photo's mean brightness
+    // added everywhere: it lifts the dark bands toward the body, most in a backlit photo (a light
+    // box fills most of the picture).
+    double Flare = 0.02;
     // Gaussian blur: its standard deviation in pixels, 0 for none.
     double Blur = 0;
     // Sensor noise: its standard deviation in 8-bit levels.

@@ -136,12 +136,14 @@ void TestPhotoRead::reads_data()
         {pcYellow, pcViolet, pcOrange, pcGold}, Best);
     row("1k5 5% glare", {.Bands = {pcBrown, pcGreen, pcRed, pcGold}, .Glare = true},
         {pcBrown, pcGreen, pcRed, pcGold}, Best);
-    // As on a light box lit from below: the part darker than its background, lamps reflected.
+    // As on a light box lit from below: the part darker than its background, lamps reflected,
+    // the bands' contrast lowered by the light scattered in the lens.
     row("100R 5% dim light box",
         {.Bands = {pcBrown, pcBlack, pcBrown, pcGold},
             .Angle = -12,
             .Background = B::LightBox,
             .Exposure = 0.7,
+            .Flare = 0.06,
             .Blur = 0.8,
             .Noise = 4,
             .JpegQuality = 75},
@@ -180,6 +182,7 @@ void TestPhotoRead::reads_data()
             .Angle = 15,
             .Background = B::LightBox,
             .Light = L::Tungsten,
+            .Flare = 0.06,
             .Blur = 1.2,
             .Noise = 6,
             .JpegQuality = 60},
