@@ -43,3 +43,36 @@ Module["colormarkPickPhoto"] = function () {
   photoInput.value = "";
   photoInput.click();
 };
+
+// The page's screen is just the window's size, and a window cannot be put beside it: while a
+// photo is open the screen grows down, as far as the page has room, up to `wanted` more of the
+// window's pixels, and the view takes what it grew by. Gives that height (0 when the page has not
+// room enough for a view, which then opens over the window).
+let photoRoomBefore = null;
+const kLeastPhotoRoom = 240;
+
+Module["colormarkMakePhotoRoom"] = function (windowWidth, windowHeight, wanted) {
+  const canvas = Module["qtContainerElements"][0];
+  const scale = canvas.getBoundingClientRect().width / windowWidth;
+  if (!(scale > 0))
+    return 0;
+  // The page's own margin around the screen (web/index.html.in).
+  const margin = 16;
+  const room = Math.floor(Math.min(wanted, (innerHeight - margin) / scale - windowHeight));
+  if (room < kLeastPhotoRoom)
+    return 0;
+  if (photoRoomBefore === null)
+    photoRoomBefore = canvas.style.height;
+  canvas.style.height = (windowHeight + room) * scale + "px";
+  Module["qtResizeContainerElement"](canvas);
+  return room;
+};
+
+Module["colormarkFreePhotoRoom"] = function () {
+  if (photoRoomBefore === null)
+    return;
+  const canvas = Module["qtContainerElements"][0];
+  canvas.style.height = photoRoomBefore;
+  photoRoomBefore = null;
+  Module["qtResizeContainerElement"](canvas);
+};
