@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>Das Bild ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>Das Bild ist zu groß: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>Das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>Die Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>%1-Bilder können hier nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>Kein Bild</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>Sprache „%1“ nicht vorhanden; verfügbar: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Die Ringe eines Bauteils auf einem Foto (JPEG, PNG) lesen, ohne das Fenster zu öffnen, und ausgeben: in der ersten Zeile die Farben der Ringe auf Englisch in Leserichtung, in der zweiten das Ergebnis, wie Strg+C es kopiert, in den folgenden die Ergebnisse weiterer möglicher Lesarten, die wahrscheinlichste zuerst.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Mit --read-photo: wo das Bauteil auf dem Foto liegt, von Anschlussdraht zu Anschlussdraht, in Pixeln des Fotos. Ohne diese Angabe wird das ganze Foto nach dem Bauteil abgesucht.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Exit-Status mit --read-photo: 0 gelesen, 1 kein Bauteil gefunden, 2 Datei nicht lesbar oder Option ungültig.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line gibt es nur zusammen mit --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: vier Zahlen X1,Y1,X2,Y2 erwartet, die Enden des Bauteils in Pixeln des Fotos, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line liegt außerhalb des Fotos (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>Kein Bauteil auf dem Foto gefunden</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>The image is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>The image is too large: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>The image is too large</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>The file is not an image</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>%1 images cannot be read here</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>No image</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>No language “%1”; available: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Read the bands of a component in a photo (JPEG, PNG) without opening the window, and print: on the first line the band colours in English in reading order, on the second the result as Ctrl+C copies it, on the following lines the results of other possible readings, most likely first.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>With --read-photo: where the component lies in the photo, from lead to lead, in the photo&apos;s pixels. Without it the component is looked for in the whole photo.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Exit status with --read-photo: 0 read, 1 no component found, 2 the file cannot be read or an option is wrong.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line is only given with --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: four numbers X1,Y1,X2,Y2 are needed, the component&apos;s ends in the photo&apos;s pixels, not “%1”</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line lies outside the photo (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>No component found in the photo</translation>
     </message>
 </context>
 </TS>

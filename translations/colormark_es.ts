@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>La imagen está dañada o incompleta</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>La imagen es demasiado grande: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>No se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>La imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>El archivo no es una imagen</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>El archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>Las imágenes %1 no se pueden leer aquí</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>No hay imagen</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>No existe el idioma «%1»; disponibles: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Leer las bandas de un componente en una foto (JPEG, PNG) sin abrir la ventana e imprimir: en la primera línea, los colores de las bandas en inglés en orden de lectura; en la segunda, el resultado tal como lo copia Ctrl+C; en las siguientes, los resultados de otras lecturas posibles, de la más probable a la menos probable.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Con --read-photo: dónde está el componente en la foto, de terminal a terminal, en píxeles de la foto. Sin esta opción, el componente se busca en toda la foto.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Código de salida con --read-photo: 0, leído; 1, no se encontró ningún componente; 2, el archivo no se puede leer o una opción no es válida.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line solo se usa junto con --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: se esperan cuatro números X1,Y1,X2,Y2, los extremos del componente en píxeles de la foto, no «%1»</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line queda fuera de la foto (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>No se encontró ningún componente en la foto</translation>
     </message>
 </context>
 </TS>

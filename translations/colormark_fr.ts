@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>L’image est endommagée ou tronquée</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>L’image est trop grande: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>L’image est trop grande</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>Le fichier n’est pas une image</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>Les images %1 ne sont pas lisibles ici</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>Aucune image</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>Langue «&#xa0;%1&#xa0;» non disponible; disponibles: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Lire les bandes d’un composant sur une photo (JPEG, PNG) sans ouvrir la fenêtre, et afficher: à la première ligne les couleurs des bandes en anglais dans l’ordre de lecture, à la deuxième le résultat tel que Ctrl+C le copie, aux suivantes les résultats des autres lectures possibles, de la plus probable à la moins probable.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Avec --read-photo: où se trouve le composant sur la photo, d’une patte à l’autre, en pixels de la photo. Sans cette option, le composant est cherché dans toute la photo.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Code de sortie avec --read-photo: 0 lu, 1 aucun composant trouvé, 2 fichier illisible ou option incorrecte.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line ne s’emploie qu’avec --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: il faut quatre nombres X1,Y1,X2,Y2, les extrémités du composant en pixels de la photo, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line sort de la photo (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>Aucun composant trouvé sur la photo</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>L’immagine è danneggiata o troncata</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>L’immagine è troppo grande: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>L’immagine è troppo grande</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>Il file non è un’immagine</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>Il file è vuoto</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>Le immagini %1 non si possono leggere qui</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>Lingua «%1» non trovata; disponibili: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Leggere le fasce di un componente in una foto (JPEG, PNG) senza aprire la finestra e stampare: nella prima riga i colori delle fasce in inglese nell’ordine di lettura, nella seconda il risultato come lo copia Ctrl+C, nelle successive i risultati di altre letture possibili, dalla più probabile alla meno probabile.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Con --read-photo: dove si trova il componente nella foto, da reoforo a reoforo, in pixel della foto. Senza questa opzione il componente viene cercato in tutta la foto.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Codice di uscita con --read-photo: 0 letto, 1 nessun componente trovato, 2 file illeggibile o opzione non valida.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line si usa solo insieme a --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: servono quattro numeri X1,Y1,X2,Y2, gli estremi del componente in pixel della foto, non «%1»</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line esce dalla foto (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>Nessun componente trovato nella foto</translation>
     </message>
 </context>
 </TS>

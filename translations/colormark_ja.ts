@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>画像が壊れているか途中で切れています</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>画像が大きすぎます: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>画像が大きすぎます</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>ファイルは画像ではありません</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>%1 形式の画像はここでは読めません</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>画像がありません</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>言語「%1」はありません。使用できる言語: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>ウィンドウを開かずに写真 (JPEG、PNG) から部品の色帯を読み取り、次を出力します: 1行目に読む順の色帯の色 (英語)、2行目に Ctrl+C でコピーされる結果、以降の行にほかに考えられる読み方の結果 (可能性の高い順)。</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>--read-photo と共に指定: 写真上の部品の位置 (リード線からリード線まで、写真のピクセル単位)。指定しなければ写真全体から部品を探します。</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>--read-photo の終了コード: 0 読み取り成功、1 部品が見つからない、2 ファイルを読めないかオプションが正しくない。</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line は --read-photo と共にのみ指定できます</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: 部品の両端を写真のピクセルで表す 4 つの数 X1,Y1,X2,Y2 が必要です (「%1」ではありません)</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line が写真の範囲外です (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>写真に部品が見つかりません</translation>
     </message>
 </context>
 </TS>

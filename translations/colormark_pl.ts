@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>Obraz jest uszkodzony lub niekompletny</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>Obraz jest za duży: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>Obraz jest za duży</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>Plik nie jest obrazem</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>Plik jest pusty</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>Obrazów %1 nie da się tu odczytać</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>Brak obrazu</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>Brak języka „%1”; dostępne: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Odczytaj paski elementu ze zdjęcia (JPEG, PNG) bez otwierania okna i wypisz: w pierwszym wierszu kolory pasków po angielsku w kolejności odczytu, w drugim wynik tak, jak kopiuje go Ctrl+C, w kolejnych wyniki innych możliwych odczytów, od najbardziej do najmniej prawdopodobnego.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Z --read-photo: gdzie na zdjęciu leży element, od wyprowadzenia do wyprowadzenia, w pikselach zdjęcia. Bez tej opcji element jest szukany na całym zdjęciu.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Kod wyjścia z --read-photo: 0 odczytano, 1 nie znaleziono elementu, 2 pliku nie da się odczytać lub opcja jest błędna.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line podaje się tylko razem z --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: potrzebne są cztery liczby X1,Y1,X2,Y2, końce elementu w pikselach zdjęcia, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line wychodzi poza zdjęcie (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>Na zdjęciu nie znaleziono elementu</translation>
     </message>
 </context>
 </TS>

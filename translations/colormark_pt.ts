@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>A imagem está danificada ou incompleta</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>A imagem é grande demais: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Não foi possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>A imagem é grande demais</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>O arquivo não é uma imagem</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>O arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>Imagens %1 não podem ser lidas aqui</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>Nenhuma imagem</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>Idioma “%1” indisponível; disponíveis: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Ler as faixas de um componente em uma foto (JPEG, PNG) sem abrir a janela e imprimir: na primeira linha, as cores das faixas em inglês na ordem de leitura; na segunda, o resultado como Ctrl+C o copia; nas seguintes, os resultados de outras leituras possíveis, da mais provável para a menos provável.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Com --read-photo: onde o componente está na foto, de terminal a terminal, em pixels da foto. Sem esta opção, o componente é procurado na foto inteira.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Código de saída com --read-photo: 0 lido, 1 nenhum componente encontrado, 2 arquivo ilegível ou opção inválida.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line só é usado junto com --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: são esperados quatro números X1,Y1,X2,Y2, as extremidades do componente em pixels da foto, não “%1”</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line sai dos limites da foto (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>Nenhum componente encontrado na foto</translation>
     </message>
 </context>
 </TS>

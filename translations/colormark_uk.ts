@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>Зображення пошкоджене або обрізане</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>Зображення завелике: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Файл не знайдено</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Не вдалося відкрити файл</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>Зображення завелике</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>Файл не є зображенням</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>Файл порожній</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>Зображення %1 тут не читаються</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>Немає зображення</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>Немає мови «%1»; доступні: %2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>Прочитати смуги компонента на фотографії (JPEG, PNG), не відкриваючи вікна, і надрукувати: у першому рядку кольори смуг англійською в порядку читання, у другому результат, як його копіює Ctrl+C, у наступних результати інших можливих прочитань, від імовірнішого до менш імовірного.</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>Для --read-photo: де на фотографії лежить компонент, від виводу до виводу, у пікселях фотографії. Без цього компонент шукається на всій фотографії.</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>Код завершення з --read-photo: 0 — прочитано, 1 — компонент не знайдено, 2 — файл не читається або параметр неправильний.</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line задається лише разом із --read-photo</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line: потрібні чотири числа X1,Y1,X2,Y2, кінці компонента в пікселях фотографії, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line виходить за межі фотографії (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>На фотографії не знайдено компонента</translation>
     </message>
 </context>
 </TS>

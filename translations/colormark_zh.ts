@@ -289,6 +289,45 @@
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>Изображение повреждено или обрезано</source>
+        <translation>图像已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое: %1 × %2</source>
+        <translation>图像过大：%1 × %2</translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Изображение слишком большое</source>
+        <translation>图像过大</translation>
+    </message>
+    <message>
+        <source>Файл не является изображением</source>
+        <translation>该文件不是图像</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>Изображения %1 здесь не читаются</source>
+        <translation>此处无法读取 %1 图像</translation>
+    </message>
+    <message>
+        <source>Нет изображения</source>
+        <translation>没有图像</translation>
+    </message>
+</context>
+<context>
     <name>TVemto</name>
     <message>
         <source>Копировать</source>
@@ -718,6 +757,34 @@
     <message>
         <source>Нет языка «%1»; есть: %2</source>
         <translation>不支持语言“%1”；可用语言：%2</translation>
+    </message>
+    <message>
+        <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
+        <translation>不打开窗口，读取照片（JPEG、PNG）中元件的色环并输出：第一行为按读取顺序排列的色环颜色（英文），第二行为 Ctrl+C 复制的结果，其后各行为其他可能读法的结果，按可能性从高到低排列。</translation>
+    </message>
+    <message>
+        <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
+        <translation>配合 --read-photo：元件在照片中的位置，从一端引脚到另一端引脚，以照片像素为单位。不指定时在整张照片中查找元件。</translation>
+    </message>
+    <message>
+        <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
+        <translation>--read-photo 的退出状态：0 已读取，1 未找到元件，2 文件无法读取或选项有误。</translation>
+    </message>
+    <message>
+        <source>--line задаётся только вместе с --read-photo</source>
+        <translation>--line 只能与 --read-photo 一起使用</translation>
+    </message>
+    <message>
+        <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
+        <translation>--line：需要四个数 X1,Y1,X2,Y2，即元件两端在照片中的像素坐标，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--line выходит за пределы фотографии (%1 × %2)</source>
+        <translation>--line 超出照片范围（%1 × %2）</translation>
+    </message>
+    <message>
+        <source>На фотографии не найден компонент</source>
+        <translation>照片中未找到元件</translation>
     </message>
 </context>
 </TS>

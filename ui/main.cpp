@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
 #include "Display.h"
 #include "Element.h"
 #include "GroupBoxFrame.h"
@@ -10,12 +11,15 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
 #endif
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = RunWithoutWindow(argc, argv))
+        return *status;
 #if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
     // Windows and a browser page always have their screen and name none in the environment;
     // elsewhere Qt would abort without a display.
