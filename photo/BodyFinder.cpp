@@ -434,6 +434,7 @@ std::optional<TBodyAxis> FindBodyAxis(const QImage& image)
         c.Axis.End1 = (lo + QPointF(0.5, 0.5)) / scale;
         c.Axis.End2 = (hi + QPointF(0.5, 0.5)) / scale;
         c.Axis.Width = width / scale;
+        c.Axis.AtEdge = edge;
         c.Score = score;
         found.push_back(c);
     }

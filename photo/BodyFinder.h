@@ -15,6 +15,8 @@ struct TBodyAxis
     double Width = 0;
     // No background around it: the photo is a crop of the body, which runs across all of it.
     bool FillsPhoto = false;
+    // Its thick part reaches the photo's edge: it may be a band of a body that fills the photo.
+    bool AtEdge = false;
 };
 
 // `image` in Format_RGB32; the result in its pixels. Empty when nothing stands out.

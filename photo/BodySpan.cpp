@@ -105,7 +105,7 @@ std::optional<TBodySpan> FindBodySpan(const TStrip& strip)
     // The longest run of thick columns, across short thin stretches (a band as light as the
     // background still has the body's thickness only in shape, not in colour).
     const double thick = 0.55 * full;
-    const int maxGap = std::max(2, static_cast<int>(0.25 * full));
+    const int maxGap = std::max(2, static_cast<int>(0.6 * full));
     int bestStart = -1, bestEnd = -1, start = -1, last = -1;
     for (int u = 0; u <= cols; ++u) {
         const bool isThick = u < cols && width[static_cast<size_t>(u)] >= thick;

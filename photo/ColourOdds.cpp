@@ -18,18 +18,18 @@ struct TPaint
 };
 
 constexpr TPaint kPaints[] = {
-    {pcBlack, 28, 5, 8, 10, 9},
-    {pcBrown, 47, 35, 30, 7, 9},
-    {pcRed, 52, 62, 40, 7, 11},
-    {pcOrange, 67, 50, 58, 9, 13},
-    {pcYellow, 80, 8, 68, 11, 15},
-    {pcGreen, 42, -22, 8, 12, 14},
-    {pcLightBlue, 38, -2, -26, 12, 14},
-    {pcViolet, 43, 24, -24, 10, 10},
-    {pcGrey, 62, 3, 5, 8, 10},
-    {pcWhite, 85, 3, 6, 8, 9},
-    {pcGold, 57, 22, 35, 7, 9},
-    {pcSilver, 65, 2, 4, 10, 9},
+    {pcBlack, 27, 4, 6, 10, 9},
+    {pcBrown, 46, 34, 29, 8, 10},
+    {pcRed, 52, 61, 39, 8, 13},
+    {pcOrange, 65, 45, 56, 10, 14},
+    {pcYellow, 78, 4, 64, 11, 15},
+    {pcGreen, 43, -24, 10, 12, 14},
+    {pcLightBlue, 38, 4, -32, 12, 14},
+    {pcViolet, 42, 26, -28, 10, 11},
+    {pcGrey, 60, 2, 3, 9, 9},
+    {pcWhite, 84, 2, 4, 8, 9},
+    {pcGold, 60, 16, 38, 8, 10},
+    {pcSilver, 65, 1, 2, 10, 9},
 };
 
 bool IsMetal(quint8 colour)
@@ -43,7 +43,9 @@ TColourOdds ColourOdds(const TBandFound& band, TBodyColour body)
 {
     std::array<double, std::size(kPaints)> score {};
     const TLab& c = band.Colour;
-    // Metal shines: a band brighter at its top than the body's paint leans to gold and silver.
+    // Metal shines: a band brighter at its top than the body's paint leans to gold and silver;
+    // a dull one leans away from them only a little, since blur and a small picture hide the
+    // shine.
     const double sheen = std::log(std::max(0.5f, band.Sheen));
     for (size_t k = 0; k < std::size(kPaints); ++k) {
         const TPaint& p = kPaints[k];
@@ -52,7 +54,7 @@ TColourOdds ColourOdds(const TBandFound& band, TBodyColour body)
         const double db = (c.B - p.B) / p.SpreadAB;
         score[k] = -0.5 * (dl * dl + da * da + db * db);
         if (IsMetal(p.Colour))
-            score[k] += 3 * (sheen - 1.1);
+            score[k] += 3 * std::clamp(sheen - 0.9, -0.4, 0.9);
     }
     const double top = *std::max_element(score.begin(), score.end());
     TColourOdds odds {};

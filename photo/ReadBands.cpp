@@ -90,6 +90,16 @@ float ExposureGain(const TLab& body, TBodyColour kind)
     return std::clamp(luminance(target) / std::max(1e-4f, luminance(body.L)), 0.5f, 8.0f);
 }
 
+// A marking has three bands at least.
+constexpr int kFewestBands = 3;
+
+// Bands surely there.
+int Clear(const TPhotoReading& reading)
+{
+    return static_cast<int>(std::count_if(reading.Bands.begin(), reading.Bands.end(),
+        [](const TBandSeen& band) { return band.Presence >= 0.5; }));
+}
+
 // The body between `end1` and `end2` (prepared image's pixels), `halfWidth` either side.
 TPhotoReading ReadBody(
     const TPrepared& prepared, QPointF end1, QPointF end2, double halfWidth, const TLight& light)
@@ -195,22 +205,25 @@ TPhotoReading ReadBands(const QImage& photo)
         none.Problem = NoComponent();
         return none;
     }
-    if (const std::optional<TBodyAxis> axis = FindBodyAxis(prepared.Image)) {
+    TPhotoReading reading;
+    reading.Problem = NoComponent();
+    const std::optional<TBodyAxis> axis = FindBodyAxis(prepared.Image);
+    if (axis) {
         // Along the axis found, a good deal further than the body's ends and sides, so that the
         // strip's edges show the background and the body's true ends are inside it.
         const QPointF d = axis->End2 - axis->End1;
-        TPhotoReading reading = ReadNear(
+        reading = ReadNear(
             prepared, axis->End1 - 0.3 * d, axis->End2 + 0.3 * d, std::max(6.0, axis->Width));
-        if (reading.Body.Found)
+        if (reading.Body.Found && !axis->AtEdge)
             return reading;
     }
-    // No background to tell it from: a crop of the body alone.
+    // No background to tell it from, or what stood out reaches the edge: perhaps a crop of the
+    // body alone, whose bands stood out from it. Taken only with bands enough for a marking, as
+    // a wire or an edge across an empty photo shows one or two.
     const TBodyAxis crop = CropAxis(prepared.Image);
-    TPhotoReading reading = ReadBody(prepared, crop.End1, crop.End2, 0.5 * crop.Width, TLight {});
-    if (reading.Bands.empty()) {
-        reading = {};
-        reading.Problem = NoComponent();
-    }
+    TPhotoReading cropped = ReadBody(prepared, crop.End1, crop.End2, 0.5 * crop.Width, TLight {});
+    if (Clear(cropped) >= std::max(kFewestBands, Clear(reading) + 1))
+        return cropped;
     return reading;
 }
 
