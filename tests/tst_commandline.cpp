@@ -3,6 +3,8 @@
 // environment, as from an SSH terminal or in a container: --help, --version and --read-photo,
 // and every command line it refuses, with their exit statuses and what they print.
 #include "PhotoCommand.h"
+#include "PhotoFixture.h"
+#include "RingCol.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -56,6 +58,8 @@ TRun Run(const QStringList& arguments, const QStringList& environment = {})
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TFixtureSpec)
 
 class TestCommandLine : public QObject
 {
@@ -194,6 +198,92 @@ private slots:
         QCOMPARE(run.Err.size(), 1);
         QVERIFY2(run.Err[0].startsWith(u"colormark: ") && run.Err[0].size() > 20,
             qPrintable(run.Err[0]));
+    }
+
+    // A resistor drawn here, read through the command line: the bands in English, the result as
+    // Ctrl+C copies it in the language asked for, further readings after it. Along a line given
+    // in the pixels of a photo larger than the reading's, which loading scales down: a line not
+    // scaled with it would miss the part.
+    void readsDrawnResistor_data()
+    {
+        QTest::addColumn<TFixtureSpec>("spec");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("alongLine");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("bands");
+        QTest::addColumn<QString>("result");
+        // Whether that result must be the first; otherwise among the readings, as JPEG and a
+        // turned part leave reds and browns close.
+        QTest::addColumn<bool>("first");
+        // 47 x 100 = 4.7 kOhm, gold 5 %.
+        QTest::newRow("4k7 anywhere, PNG")
+            << TFixtureSpec {.Bands = {pcYellow, pcViolet, pcRed, pcGold}} << QByteArray("png")
+            << false << "ru"
+            << "yellow violet red gold"
+            << "4.7 кOm ±5% — Желтый, Фиолетовый, Красный, Золотистый" << true;
+        QTest::newRow("4k7 anywhere, JPEG, English")
+            << TFixtureSpec {.Bands = {pcYellow, pcViolet, pcRed, pcGold}, .Angle = 10}
+            << QByteArray("jpeg") << false << "en"
+            << "yellow violet red gold"
+            << "4.7 kΩ ±5% — Yellow, Violet, Red, Gold" << false;
+        // 12 x 100000 = 1.2 MOhm.
+        QTest::newRow("1M2 along a line, 2400 x 1800")
+            << TFixtureSpec {.Bands = {pcBrown, pcRed, pcGreen, pcGold},
+                   .Size = QSize(2400, 1800),
+                   .Centre = QPointF(1650, 520),
+                   .Length = 450,
+                   .Diameter = 138,
+                   .Angle = 25}
+            << QByteArray("jpeg") << true << "en"
+            << "brown red green gold"
+            << "1.2 MΩ ±5% — Brown, Red, Green, Gold" << false;
+    }
+    void readsDrawnResistor()
+    {
+        QFETCH(TFixtureSpec, spec);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, alongLine);
+        QFETCH(QString, language);
+        QFETCH(QString, bands);
+        QFETCH(QString, result);
+        QFETCH(bool, first);
+        const TFixture fixture = DrawPhotoFixture(spec);
+        QVERIFY(!fixture.Image.isNull());
+        const QString photo
+            = dir.filePath(QStringLiteral("resistor.") + QString::fromLatin1(format));
+        QImageWriter writer(photo, format);
+        writer.setQuality(92);
+        QVERIFY(writer.write(fixture.Image));
+
+        QStringList arguments {"--read-photo", photo, "--language", language};
+        if (alongLine) {
+            // From lead to lead: a fifth of the body's length beyond each end.
+            const QPointF along = (fixture.End2 - fixture.End1) * 0.2;
+            const QPointF from = fixture.End1 - along, to = fixture.End2 + along;
+            arguments << "--line"
+                      << QStringLiteral("%1,%2,%3,%4")
+                             .arg(from.x(), 0, 'f', 1)
+                             .arg(from.y(), 0, 'f', 1)
+                             .arg(to.x(), 0, 'f', 1)
+                             .arg(to.y(), 0, 'f', 1);
+        }
+        const TRun run = Run(arguments);
+        QVERIFY2(run.ExitCode == 0, qPrintable(run.Err.join(u'\n')));
+        QCOMPARE(run.Err, QStringList {});
+        QVERIFY2(run.Out.size() >= 2 && run.Out.size() <= 6, qPrintable(run.Out.join(u'\n')));
+        if (first) {
+            QCOMPARE(run.Out[0], bands);
+            QCOMPARE(run.Out[1], result);
+        } else {
+            QVERIFY2(run.Out.mid(1).contains(result), qPrintable(run.Out.join(u'\n')));
+            QCOMPARE(run.Out[0].count(u' '), bands.count(u' '));
+        }
+        // Each reading is a different marking's result line.
+        const QStringList readings = run.Out.mid(1);
+        for (const QString& reading : readings) {
+            QCOMPARE(readings.count(reading), 1);
+            QVERIFY2(reading.contains(QStringLiteral(" — ")), qPrintable(reading));
+        }
     }
 
     void version_data()
