@@ -162,9 +162,11 @@ void TPhotoCanvas::paintEvent(QPaintEvent*)
         DrawBody(painter);
         DrawMarks(painter);
     }
+    // A line that found a body gives way to its outline, which would otherwise hide the bands
+    // under its dashes.
     if (FDragging)
         DrawLine(painter, *FDragging);
-    else if (FLine)
+    else if (FLine && !FBody.Found)
         DrawLine(painter, *FLine);
 }
 
@@ -211,17 +213,21 @@ void TPhotoCanvas::DrawMarks(QPainter& painter) const
     const QSizeF swatch(kSwatchSize);
     const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
 
-    std::vector<QRectF> placed;
+    struct TPlaced
+    {
+        QLineF Tick;
+        QRectF Box;
+        QColor Colour;
+    };
+    std::vector<TPlaced> placed;
     for (std::size_t i = 0; i < FMarks.size(); ++i) {
         const TBandMark& mark = FMarks[i];
         // Neighbouring bands take turns above and below, so that their labels need not queue up
         // on one side.
         const QPointF side = i % 2 == 0 ? across : -across;
         const QPointF centre = e1 + (e2 - e1) * mark.Along;
-        const QPointF tickFrom = centre + side * (half + kTickGap);
-        const QPointF tickTo = centre + side * (half + kTickGap + kTickLength);
-        const QColor colour = QColor::fromRgb(BgrToRgb(PaletteColor(mark.Colour)));
-
+        const QLineF tick(
+            centre + side * (half + kTickGap), centre + side * (half + kTickGap + kTickLength));
         const QSizeF label(
             kLabelPadding * 3 + swatch.width() + metrics.horizontalAdvance(mark.Label),
             std::max(swatch.height(), metrics.height()) + kLabelPadding * 2);
@@ -233,19 +239,28 @@ void TPhotoCanvas::DrawMarks(QPainter& painter) const
             box = QRectF(middle - QPointF(label.width() / 2, label.height() / 2), label);
             box.moveLeft(std::clamp(box.left(), area.left(), area.right() - box.width()));
             box.moveTop(std::clamp(box.top(), area.top(), area.bottom() - box.height()));
-            if (std::none_of(placed.begin(), placed.end(), [&](const QRectF& other) {
-                    return other.intersects(box.adjusted(-1, -1, 1, 1));
+            if (std::none_of(placed.begin(), placed.end(), [&](const TPlaced& other) {
+                    return other.Box.intersects(box.adjusted(-1, -1, 1, 1));
                 }))
                 break;
         }
-        placed.push_back(box);
+        placed.push_back({tick, box, QColor::fromRgb(BgrToRgb(PaletteColor(mark.Colour)))});
+    }
 
-        const double opacity = mark.Unused ? 0.55 : 1.0;
-        painter.setOpacity(opacity);
-        HaloLine(painter, QLineF(tickFrom, tickTo), colour, 3);
-        const QPointF reach = Nearest(box, tickTo);
-        if (Length(reach - tickTo) > 1)
-            HaloLine(painter, QLineF(tickTo, reach), colour, 1);
+    // Every tick and leader first, then the labels over them: a leader that passes another
+    // band's label goes under it rather than through its text.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const TPlaced& at = placed[i];
+        painter.setOpacity(FMarks[i].Unused ? 0.55 : 1.0);
+        HaloLine(painter, at.Tick, at.Colour, 3);
+        const QPointF reach = Nearest(at.Box, at.Tick.p2());
+        if (Length(reach - at.Tick.p2()) > 1)
+            HaloLine(painter, QLineF(at.Tick.p2(), reach), at.Colour, 1);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const TBandMark& mark = FMarks[i];
+        const QRectF& box = placed[i].Box;
+        painter.setOpacity(mark.Unused ? 0.55 : 1.0);
         painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
         painter.setBrush(QColor(255, 255, 255, 225));
         painter.drawRoundedRect(box, 3, 3);
@@ -255,8 +270,8 @@ void TPhotoCanvas::DrawMarks(QPainter& painter) const
         painter.setPen(mark.Unused ? QColor(90, 90, 90) : QColor(0, 0, 0));
         painter.drawText(box.adjusted(kLabelPadding * 2 + swatch.width(), 0, 0, 0),
             Qt::AlignLeft | Qt::AlignVCenter, mark.Label);
-        painter.setOpacity(1);
     }
+    painter.setOpacity(1);
 }
 
 void TPhotoCanvas::DrawLine(QPainter& painter, const QLineF& line) const

@@ -47,7 +47,10 @@ QIcon ColourStrip(const std::vector<quint8>& colours, int columns, qreal density
         x += kSwatchSize.width() + kSwatchGap;
     }
     painter.end();
-    return QIcon(strip);
+    // A selected row shows the same colours: Qt would tint them with the selection's.
+    QIcon icon(strip);
+    icon.addPixmap(strip, QIcon::Selected);
+    return icon;
 }
 
 QString ColourNames(const std::vector<quint8>& colours)
