@@ -16,7 +16,7 @@ status=0
 for ts in translations/*.ts; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
-    "$lupdate" -silent -locations none model schemes ui -ts "$copy"
+    "$lupdate" -silent -locations none model schemes photo ui -ts "$copy"
     if ! cmp -s "$ts" "$copy"; then
         echo "$ts is not what lupdate makes of the sources (run: cmake --build --preset default --target update_translations):"
         diff -u "$ts" "$copy" | head -60 || true
