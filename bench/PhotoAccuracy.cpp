@@ -4,9 +4,13 @@
 // the value listed for it in the folder's values.csv ("index,ohms"; photo NNNN.jpg).
 //   bench_photo_accuracy [folder]    (default: ../shared/photos/bench beside the source tree)
 // Prints, per photo, the value read and the time, then the share of photos read right and a
-// table of what each true colour was read as.
+// table of what each true colour was read as. Times are the processor time this thread used, which
+// other work on the machine does not stretch: loading (JPEG decoding), the image stages, and the
+// joint decode.
 #include "Element.h"
+#include "JointDecode.h"
 #include "LoadPhoto.h"
+#include "ReadBands.h"
 #include "ReadPhoto.h"
 #include "RingCol.h"
 
@@ -18,11 +22,19 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace {
+
+double ThreadMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 // The digit a colour stands for (black 0 to white 9), or -1.
 int DigitOf(quint8 colour)
@@ -127,21 +139,33 @@ int main(int argc, char** argv)
     }
 
     int photos = 0, valueRight = 0, inThree = 0, exact = 0, unread = 0;
-    std::vector<double> times;
+    std::vector<double> times, loadTimes, stageTimes, decodeTimes;
     // confusion[true colour][colour read], by the best marking's bands in its reading order
     std::array<std::array<int, kPaletteSize + 1>, kPaletteSize + 1> confusion {};
     for (const auto& [index, ohms] : values) {
         const QString path
             = QDir(folder).filePath(QStringLiteral("%1.jpg").arg(index, 4, 10, QLatin1Char('0')));
+        const double t0 = ThreadMs();
         const TLoadedPhoto loaded = LoadPhoto(path);
         if (loaded.Image.isNull())
             continue;
         ++photos;
-        QElapsedTimer clock;
-        clock.start();
-        const TPhotoResult result = ReadPhoto(loaded.Image, std::nullopt, 0, 0);
-        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double t1 = ThreadMs();
+        // The stages and the decode timed apart; ReadPhoto is no more than the two in a row.
+        TPhotoResult result;
+        result.Reading = ReadBands(loaded.Image);
+        const double t2 = ThreadMs();
+        if (result.Reading.Problem.isEmpty())
+            result.Candidates = DecodeBands(0, 0, result.Reading.Bands);
+        const double t3 = ThreadMs();
+        if (result.Candidates.empty())
+            result.Problem = result.Reading.Problem.isEmpty() ? QStringLiteral("no marking")
+                                                              : result.Reading.Problem;
+        const double ms = t3 - t0;
         times.push_back(ms);
+        loadTimes.push_back(t1 - t0);
+        stageTimes.push_back(t2 - t1);
+        decodeTimes.push_back(t3 - t2);
 
         const std::optional<std::array<quint8, 4>> truth = MarkingOf(ohms);
         bool right = false, near = false, isExact = false;
@@ -183,8 +207,12 @@ int main(int argc, char** argv)
     std::printf(
         "\nphotos %d   exact %.1f %%   value %.1f %%   value in top 3 %.1f %%   unread %d\n",
         photos, share(exact), share(valueRight), share(inThree), unread);
-    std::printf("time per photo: median %.1f ms, max %.1f ms\n", Median(times),
-        *std::max_element(times.begin(), times.end()));
+    const auto most
+        = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    std::printf("processor time per photo, median / max (ms): all %.1f / %.1f = loading %.1f / "
+                "%.1f + image stages %.1f / %.1f + joint decode %.1f / %.1f\n",
+        Median(times), most(times), Median(loadTimes), most(loadTimes), Median(stageTimes),
+        most(stageTimes), Median(decodeTimes), most(decodeTimes));
     std::printf("\ntrue colour -> read as (best marking, 4 bands, in its reading order)\n");
     for (const quint8 t : kBandColours) {
         int total = 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -24,6 +25,9 @@ constexpr std::size_t kColoursPerRing = 4;
 constexpr double kOddsFloor = 1e-4;
 // Bands found beyond a scheme's largest ring count: the doubtful ones are dropped first.
 constexpr int kMostBands = 8;
+// Markings this much less likely than the best one found (e^-12, one in 160000) take no further
+// part: they could not change a confidence shown in whole per cent.
+constexpr double kWorthKeeping = 12.0;
 
 struct TRingChoice
 {
@@ -138,57 +142,76 @@ private:
     void ReadOneWay(const std::vector<int>& rows, const std::vector<int>& order, int body,
         int count, bool reversed, double baseScore)
     {
-        std::vector<std::vector<TRingChoice>> choices;
+        TWay way {rows, order, body, count, reversed, {}, {}};
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            choices.push_back(
+            way.Choices.push_back(
                 RingChoices(FInfo.Rings[std::size_t(rows[i])], FBands[std::size_t(order[i])].Odds));
-            if (choices.back().empty())
+            if (way.Choices.back().empty())
                 return;
         }
-        // Every combination of the colours kept, walked as a counter over the rings.
-        std::vector<std::size_t> at(rows.size(), 0);
-        while (true) {
-            TSel sel {};
-            double score = baseScore;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const TRingChoice& c = choices[i][at[i]];
-                sel[std::size_t(rows[i])] = c.Entry;
-                score += c.Score;
-            }
-            Consider(sel, rows, order, body, count, reversed, score);
-            std::size_t i = 0;
-            while (i < at.size() && ++at[i] == choices[i].size())
-                at[i++] = 0;
-            if (i == at.size())
-                break;
-        }
+        // The best the rings from each place on can still add: a marking whose colours cannot
+        // come near the best found so far is not looked at further.
+        way.BestAfter.assign(rows.size() + 1, 0);
+        for (std::size_t i = rows.size(); i-- > 0;)
+            way.BestAfter[i] = way.BestAfter[i + 1] + way.Choices[i].front().Score;
+        TSel sel {};
+        Walk(way, 0, sel, baseScore);
     }
 
-    void Consider(const TSel& sel, const std::vector<int>& rows, const std::vector<int>& order,
-        int body, int count, bool reversed, double score)
+    struct TWay
+    {
+        const std::vector<int>& Rows;
+        const std::vector<int>& Order;
+        int Body;
+        int Count;
+        bool Reversed;
+        std::vector<std::vector<TRingChoice>> Choices;
+        std::vector<double> BestAfter;
+    };
+
+    void Walk(const TWay& way, std::size_t ring, TSel& sel, double score)
+    {
+        if (score + way.BestAfter[ring] < FBest - kWorthKeeping)
+            return;
+        if (ring == way.Rows.size()) {
+            Consider(sel, way, score);
+            return;
+        }
+        for (const TRingChoice& c : way.Choices[ring]) {
+            sel[std::size_t(way.Rows[ring])] = c.Entry;
+            Walk(way, ring + 1, sel, score + c.Score);
+        }
+        sel[std::size_t(way.Rows[ring])] = 0;
+    }
+
+    void Consider(const TSel& sel, const TWay& way, double score)
     {
         const TDecimal value = MarkingValue(FInfo, sel);
         if (value.IsZero())
             return;
         score += MarkingPrior(FInfo, sel, value);
+        if (score < FBest - kWorthKeeping)
+            return;
+        FBest = std::max(FBest, score);
         TScored found;
         found.Score = score;
         TCandidate& c = found.Candidate;
         c.Scheme = FInfo.Index;
-        c.Marking.Body = body;
-        c.Marking.RingCount = count;
+        c.Marking.Body = way.Body;
+        c.Marking.RingCount = way.Count;
         std::copy(sel.begin(), sel.end(), c.Marking.Sel.begin());
-        for (std::size_t i = 0; i < rows.size(); ++i)
+        for (const int row : way.Rows)
             c.Colours.push_back(
-                FInfo.Rings[std::size_t(rows[i])].Kinds[std::size_t(sel[std::size_t(rows[i])])]);
-        c.Bands = order;
-        c.Reversed = reversed;
+                FInfo.Rings[std::size_t(row)].Kinds[std::size_t(sel[std::size_t(row)])]);
+        c.Bands = way.Order;
+        c.Reversed = way.Reversed;
         Found.push_back(std::move(found));
     }
 
     const TSchemeInfo& FInfo;
     int FBody;
     std::span<const TBandSeen> FBands;
+    double FBest = -std::numeric_limits<double>::infinity();
 };
 
 double PresenceScore(double presence, bool kept)
@@ -273,7 +296,11 @@ std::vector<TCandidate> DecodeBands(
     const TSchemeStateGuard guard(*info->Scheme);
     TDecoder decoder(*info, body, kept);
     decoder.FOneEnd = IsOneEndScheme(*info);
-    for (const auto& [set, score] : KeptSets(kept))
+    // The likeliest sets first, so that the bound on what is worth looking at rises early.
+    auto sets = KeptSets(kept);
+    std::stable_sort(
+        sets.begin(), sets.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [set, score] : sets)
         decoder.ReadKept(set, score);
 
     std::vector<TScored>& found = decoder.Found;
@@ -285,6 +312,7 @@ std::vector<TCandidate> DecodeBands(
     // The same marking reached by several readings (a palindrome both ways, a band dropped or
     // kept) is one candidate: its readings' odds add up.
     const double best = found.front().Score;
+    std::erase_if(found, [&](const TScored& f) { return f.Score < best - kWorthKeeping; });
     double total = 0;
     std::map<std::pair<int, TSel>, std::size_t> seen;
     std::vector<std::pair<TCandidate, double>> merged;
