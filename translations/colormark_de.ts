@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>Kein Bild</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>Kein Bauteil auf dem Foto gefunden</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>Keine Ringe auf dem Bauteil gefunden</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>Die Ringe auf dem Bauteil ergeben keinen gültigen Farbcode</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Vom Foto lesen</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Foto des Widerstands mit den gefundenen Ringen und ihren möglichen Lesarten</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>Was auf dem Foto gefunden wurde</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Wie man das Bauteil selbst angibt</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Mögliche Lesarten</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>Die wahrscheinlichste zuerst; die gewählte Lesart erscheint im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Anderes Foto öffnen…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Ein anderes Foto eines Widerstands wählen</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Fotofenster schließen</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>Kein Foto</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>Keine Ringe gefunden</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Eine Linie am Bauteil entlang von Anschluss zu Anschluss ziehen</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Bauteil gefunden; Ringe: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Falsches Bauteil? Eine Linie am richtigen entlang von Anschluss zu Anschluss ziehen</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Hinweis zum Wert: seine E-Reihe oder der rückwärts gelesene Wert</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Vom Foto lesen…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Foto eines Widerstands öffnen und die Ringfarben lesen</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Foto einfügen</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Ringfarben aus einem Bild in der Zwischenablage lesen</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Foto eines Widerstands</translation>
     </message>
 </context>
 <context>

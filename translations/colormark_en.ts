@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>No image</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>No component found in the photo</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>No bands found on the body</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>The bands on the body do not make a valid marking</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Reading from a Photo</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Photo of a resistor with the bands found and their possible readings</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>What was found in the photo</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>How to point out the body yourself</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Possible readings</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>Most likely first; the selected one is shown in the main window</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Open another photo…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Choose another photo of a resistor</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Close the photo window</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>Not a photo</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>No bands found</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Draw a line along the body from lead to lead</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Body found; bands: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Wrong body? Draw a line along the right one from lead to lead</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
         <source>%1 - %2</source>
         <comment>a component group and one of its marking schemes</comment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Read from a photo…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Open a photo of a resistor and read the band colours</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Paste a photo</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Read the band colours from a picture on the clipboard</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Photos (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Photo of a Resistor</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>No hay imagen</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>No se encontró ningún componente en la foto</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>No se encontraron bandas en el cuerpo</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>Las bandas del cuerpo no forman un código válido</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Lectura de una foto</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Foto de la resistencia con las bandas encontradas y sus lecturas posibles</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>Lo que se encontró en la foto</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Cómo indicar el cuerpo a mano</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Lecturas posibles</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>La más probable primero; la elegida se muestra en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Abrir otra foto…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Elegir otra foto de una resistencia</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Cerrar la ventana de la foto</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>No es una foto</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>No se encontraron bandas</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Trace una línea a lo largo del cuerpo, de terminal a terminal</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Cuerpo encontrado; bandas: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>¿Cuerpo equivocado? Trace una línea a lo largo del correcto, de terminal a terminal</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Nota sobre el valor: su serie E o su lectura desde el otro extremo</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Leer de una foto…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Abrir la foto de una resistencia y leer los colores de las bandas</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Pegar una foto</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Leer los colores de las bandas de una imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Foto de una resistencia</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>Aucune image</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>Aucun composant trouvé sur la photo</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>Aucune bande trouvée sur le corps</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>Les bandes du corps ne forment aucun code valide</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Lecture d’une photo</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Photo de la résistance avec les bandes trouvées et leurs lectures possibles</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>Ce qui a été trouvé sur la photo</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Comment indiquer soi-même le corps</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Lectures possibles</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>La plus probable en premier; celle choisie s’affiche dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Ouvrir une autre photo…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Choisir une autre photo de résistance</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Fermer la fenêtre de la photo</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>Ce n’est pas une photo</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>Aucune bande trouvée</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Tracez une ligne le long du corps, d’une patte à l’autre</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Corps trouvé; bandes: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Si ce n’est pas le bon corps, tracez une ligne le long du bon, d’une patte à l’autre</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Note sur la valeur: sa série E ou sa lecture dans l’autre sens</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Lire sur une photo…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Ouvrir la photo d’une résistance et lire les couleurs des bandes</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Coller une photo</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Lire les couleurs des bandes sur une image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Photos (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Photo d’une résistance</translation>
     </message>
 </context>
 <context>

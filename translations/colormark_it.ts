@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>Nessuna immagine</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>Nessun componente trovato nella foto</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>Nessuna fascia trovata sul corpo</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>Le fasce sul corpo non formano una marcatura valida</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Lettura da foto</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Foto del resistore con le fasce trovate e le loro letture possibili</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>Che cosa è stato trovato nella foto</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Come indicare il corpo a mano</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Letture possibili</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>La più probabile per prima; quella scelta appare nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Apri un’altra foto…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Scegli un’altra foto di un resistore</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Chiudi la finestra della foto</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>Non è una foto</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>Nessuna fascia trovata</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Traccia una linea lungo il corpo, da reoforo a reoforo</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Corpo trovato; fasce: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Corpo sbagliato? Traccia una linea lungo quello giusto, da reoforo a reoforo</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Nota sul valore: la sua serie E o la lettura dall&apos;altro lato</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Leggi da foto…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Apri la foto di un resistore e leggi i colori delle fasce</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Incolla foto</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Leggi i colori delle fasce da un’immagine negli appunti</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Foto (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Foto di un resistore</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>画像がありません</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>写真に部品が見つかりません</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>本体に色帯が見つかりません</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>本体の色帯が有効なカラーコードになりません</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>写真から読み取り</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>見つかった色帯を示した抵抗器の写真と、読み方の候補</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>写真で見つかったもの</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>本体を自分で指定する方法</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>読み方の候補</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>可能性の高い順に並びます。選んだ候補がメインウィンドウに表示されます</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>別の写真を開く…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>抵抗器の別の写真を選びます</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>写真のウィンドウを閉じます</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>写真ではありません</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>色帯が見つかりません</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>本体に沿って、リード線からリード線まで線を引いてください</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>本体を検出しました。色帯数: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>本体が違う場合は、正しい本体に沿ってリード線からリード線まで線を引いてください</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>公称値のヒント: 属するE系列、または逆から読んだ値</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>写真から読み取る…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>抵抗器の写真を開いて色帯の色を読み取ります</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>写真を貼り付ける</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>クリップボードの画像から色帯の色を読み取ります</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>写真 (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>抵抗器の写真</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>Brak obrazu</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>Na zdjęciu nie znaleziono elementu</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>Na korpusie nie znaleziono pasków</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>Paski na korpusie nie tworzą poprawnego kodu</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Odczyt ze zdjęcia</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Zdjęcie rezystora ze znalezionymi paskami i ich możliwymi odczytami</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>Co znaleziono na zdjęciu</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Jak samodzielnie wskazać korpus</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Możliwe odczyty</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>Najbardziej prawdopodobny pierwszy; wybrany jest widoczny w oknie głównym</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Otwórz inne zdjęcie…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Wybierz inne zdjęcie rezystora</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Zamknij okno zdjęcia</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>To nie jest zdjęcie</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>Nie znaleziono pasków</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Narysuj linię wzdłuż korpusu, od wyprowadzenia do wyprowadzenia</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Znaleziono korpus; pasków: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Nie ten korpus? Narysuj linię wzdłuż właściwego, od wyprowadzenia do wyprowadzenia</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Podpowiedź do nominału: szereg E lub odczyt od drugiej strony</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Odczytaj ze zdjęcia…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Otwórz zdjęcie rezystora i odczytaj kolory pasków</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Wklej zdjęcie</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Odczytaj kolory pasków z obrazu w schowku</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Zdjęcia (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Zdjęcie rezystora</translation>
     </message>
 </context>
 <context>

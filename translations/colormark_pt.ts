@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>Nenhuma imagem</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>Nenhum componente encontrado na foto</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>Nenhuma faixa encontrada no corpo</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>As faixas do corpo não formam uma marcação válida</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Leitura de foto</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Foto do resistor com as faixas encontradas e suas leituras possíveis</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>O que foi encontrado na foto</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Como indicar o corpo manualmente</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Leituras possíveis</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>A mais provável primeiro; a escolhida aparece na janela principal</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Abrir outra foto…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Escolher outra foto de resistor</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Fechar a janela da foto</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>Não é uma foto</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>Nenhuma faixa encontrada</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Trace uma linha ao longo do corpo, de terminal a terminal</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Corpo encontrado; faixas: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Corpo errado? Trace uma linha ao longo do certo, de terminal a terminal</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Observação sobre o valor: a série E ou a leitura do outro lado</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Ler de uma foto…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Abrir a foto de um resistor e ler as cores das faixas</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Colar foto</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Ler as cores das faixas de uma imagem da área de transferência</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Foto de resistor</translation>
     </message>
 </context>
 <context>

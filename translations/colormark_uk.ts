@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>Немає зображення</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>Компонент на фото не знайдено</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>На корпусі не знайдено смуг</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>Смуги на корпусі не складаються в маркування</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>Читання з фото</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>Фото резистора зі знайденими смугами та варіанти їх прочитання</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>Що знайдено на фото</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>Як самому вказати корпус</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>Варіанти прочитання</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>Найімовірніший першим; вибраний варіант показано в головному вікні</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>Відкрити інше фото…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>Вибрати інше фото резистора</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>Закрити вікно фото</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>Це не фото</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>Смуг не знайдено</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>Проведіть лінію вздовж корпусу від виводу до виводу</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>Знайдено корпус; смуг: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>Не той корпус? Проведіть лінію вздовж потрібного від виводу до виводу</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>Підказка до номіналу: стандартний ряд, читання з іншого кінця</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>Прочитати з фото…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>Відкрити фото резистора і прочитати кольори смуг</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Вставити фото</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>Прочитати кольори смуг із зображення в буфері обміну</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Фото (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>Фото резистора</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,90 @@
         <source>Нет изображения</source>
         <translation>没有图像</translation>
     </message>
+    <message>
+        <source>Компонент на фото не найден</source>
+        <translation>照片中未找到元件</translation>
+    </message>
+    <message>
+        <source>На корпусе не найдено полос</source>
+        <translation>本体上未找到色环</translation>
+    </message>
+    <message>
+        <source>Полосы на корпусе не складываются в маркировку</source>
+        <translation>本体上的色环不能构成有效色标</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoView</name>
+    <message>
+        <source>%1%</source>
+        <comment>how sure the reading is, in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Чтение с фото</source>
+        <translation>从照片读取</translation>
+    </message>
+    <message>
+        <source>Фото резистора с найденными полосами и варианты их прочтения</source>
+        <translation>电阻器照片，标出了找到的色环，并列出可能的读法</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Что найдено на фото</source>
+        <translation>在照片中找到的内容</translation>
+    </message>
+    <message>
+        <source>Как указать корпус самому</source>
+        <translation>如何自行指定本体</translation>
+    </message>
+    <message>
+        <source>Варианты прочтения</source>
+        <translation>可能的读法</translation>
+    </message>
+    <message>
+        <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
+        <translation>最可能的读法排在最前；选中的读法显示在主窗口中</translation>
+    </message>
+    <message>
+        <source>Открыть другое фото…</source>
+        <translation>打开其他照片…</translation>
+    </message>
+    <message>
+        <source>Выбрать другое фото резистора</source>
+        <translation>另选一张电阻器照片</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Закрыть окно фото</source>
+        <translation>关闭照片窗口</translation>
+    </message>
+    <message>
+        <source>Это не фото</source>
+        <translation>这不是照片</translation>
+    </message>
+    <message>
+        <source>Полосы не найдены</source>
+        <translation>未找到色环</translation>
+    </message>
+    <message>
+        <source>Проведите линию вдоль корпуса от вывода до вывода</source>
+        <translation>请沿本体从一端引脚到另一端引脚画一条线</translation>
+    </message>
+    <message>
+        <source>Найден корпус; полос: %1</source>
+        <translation>已找到本体；环数: %1</translation>
+    </message>
+    <message>
+        <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
+        <translation>本体不对？请沿正确的本体从一端引脚到另一端引脚画一条线</translation>
+    </message>
 </context>
 <context>
     <name>TVemto</name>
@@ -589,6 +673,34 @@
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
         <translation>标称值提示：所属 E 系列，或从另一端读出的结果</translation>
+    </message>
+    <message>
+        <source>Прочитать с фото…</source>
+        <translation>从照片读取…</translation>
+    </message>
+    <message>
+        <source>Открыть фото резистора и прочитать цвета полос</source>
+        <translation>打开电阻器照片并读出色环颜色</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>粘贴照片</translation>
+    </message>
+    <message>
+        <source>Прочитать цвета полос с картинки из буфера обмена</source>
+        <translation>从剪贴板中的图片读出色环颜色</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>照片 (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Фото резистора</source>
+        <translation>电阻器照片</translation>
     </message>
 </context>
 <context>
