@@ -3,58 +3,111 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-// Paint as photos show it once the body is brought to its usual lightness: lightness, a, b and
-// how far photos stray from it in lightness and in the colour plane (a, b). Neutral colours
-// keep a little warmth, as white balance from a background leaves it; green paint on resistors
-// is a dark, bluish green.
+// A band is judged against the body beside it rather than against fixed colours: the exposure
+// has already brought the body to its usual lightness, and the band's chroma is scaled by how
+// saturated the body came out against how saturated bodies of its kind usually are. Cameras
+// differ mostly in that saturation (and in the contrast flare leaves): a red on a washed-out
+// light-box photo and a red on a crisp one then land in the same place, while a brown stays
+// well below either.
+//
+// Each paint is a range: lightness, chroma and hue angle with how far photos stray from each.
+// The ranges were set wide enough to hold both bench photos of beige parts on a light box (low
+// contrast, pinkish lacquer: red about L* 53 C* 62 h 33°, brown L* 50 C* 41 h 37°, black
+// L* 30 C* 13, in the scaled chroma) and clean, contrasty pictures (brown as dark as L* 33,
+// black L* 20, red h 27°). Neutral paints (black, grey, white, silver) carry a little of the
+// body's tint from the lacquer over them and the light around, instead of a hue of their own.
 struct TPaint
 {
     quint8 Colour;
-    float L, A, B;
-    float SpreadL, SpreadAB;
+    float L, C, Hue; // Hue unused for neutral paints
+    float SpreadL, SpreadC, SpreadHue;
+    bool Neutral;
 };
 
 constexpr TPaint kPaints[] = {
-    {pcBlack, 27, 4, 6, 10, 9},
-    {pcBrown, 46, 34, 29, 8, 10},
-    {pcRed, 52, 61, 39, 8, 13},
-    {pcOrange, 65, 45, 56, 10, 14},
-    {pcYellow, 78, 4, 64, 11, 15},
-    {pcGreen, 43, -24, 10, 12, 14},
-    {pcLightBlue, 38, 4, -32, 12, 14},
-    {pcViolet, 42, 26, -28, 10, 11},
-    {pcGrey, 60, 2, 3, 9, 9},
-    {pcWhite, 84, 2, 4, 8, 9},
-    {pcGold, 60, 16, 38, 8, 10},
-    {pcSilver, 65, 1, 2, 10, 9},
+    {pcBlack, 26, 0, 0, 9, 8, 0, true},
+    {pcBrown, 43, 32, 39, 9, 10, 8, false},
+    {pcRed, 48, 62, 29, 8, 10, 6, false},
+    {pcOrange, 64, 66, 50, 8, 11, 6, false},
+    {pcYellow, 78, 62, 87, 7, 13, 8, false},
+    {pcGreen, 44, 30, 165, 9, 16, 25, false},
+    {pcLightBlue, 40, 42, 275, 9, 16, 18, false},
+    {pcViolet, 41, 42, 313, 8, 14, 12, false},
+    {pcGrey, 60, 0, 0, 8, 7, 0, true},
+    {pcWhite, 85, 0, 0, 8, 8, 0, true},
+    {pcGold, 59, 42, 64, 7, 11, 9, false},
+    {pcSilver, 66, 0, 0, 10, 8, 0, true},
 };
+
+// How much of the body's tint a neutral paint shows.
+constexpr float kNeutralTint = 0.25f;
+
+// The chroma a body of each kind usually shows once white-balanced: beige lacquer about 28
+// (between a crisp photo's 22 and a light box's 34), light blue metal film about 26.
+float TypicalChroma(TBodyColour body)
+{
+    switch (body) {
+    case TBodyColour::Beige:
+        return 28;
+    case TBodyColour::Blue:
+        return 26;
+    case TBodyColour::Green:
+        return 26;
+    default:
+        return 0;
+    }
+}
 
 bool IsMetal(quint8 colour)
 {
     return colour == pcGold || colour == pcSilver;
 }
 
+double HueApart(double a, double b)
+{
+    const double d = std::fmod(std::abs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
 } // namespace
 
 TColourOdds ColourOdds(const TBandFound& band, TBodyColour body)
 {
-    std::array<double, std::size(kPaints)> score {};
-    const TLab& c = band.Colour;
-    // Metal shines: a band brighter at its top than the body's paint leans to gold and silver;
-    // a dull one leans away from them only a little, since blur and a small picture hide the
-    // shine.
+    // A saturation off by more than this is the body's own colour, not the camera's doing.
+    const float typical = TypicalChroma(body);
+    const float bodyChroma = band.Body.Chroma();
+    const float scale
+        = typical > 0 && bodyChroma > 1 ? std::clamp(typical / bodyChroma, 0.65f, 1.5f) : 1.0f;
+    const TLab c {band.Colour.L, band.Colour.A * scale, band.Colour.B * scale};
+    const TLab tint {0, band.Body.A * scale * kNeutralTint, band.Body.B * scale * kNeutralTint};
+    const double chroma = c.Chroma();
+    const double hue = c.Hue();
+    // A hue means little in a colour close to grey.
+    const double hueWeight = chroma / (chroma + 10);
+    // Metal shines: a band brighter at its top than the body's paint leans to gold and silver.
+    // A dull one leans away from them only a little, since blur, a small picture or light from
+    // all round hide the shine, and lacquer shines too.
     const double sheen = std::log(std::max(0.5f, band.Sheen));
+    std::array<double, std::size(kPaints)> score {};
     for (size_t k = 0; k < std::size(kPaints); ++k) {
         const TPaint& p = kPaints[k];
         const double dl = (c.L - p.L) / p.SpreadL;
-        const double da = (c.A - p.A) / p.SpreadAB;
-        const double db = (c.B - p.B) / p.SpreadAB;
-        score[k] = -0.5 * (dl * dl + da * da + db * db);
+        double s = dl * dl;
+        if (p.Neutral) {
+            const double d = std::hypot(c.A - tint.A, c.B - tint.B) / p.SpreadC;
+            s += d * d;
+        } else {
+            const double dc = (chroma - p.C) / p.SpreadC;
+            const double dh = HueApart(hue, p.Hue) / p.SpreadHue;
+            s += dc * dc + hueWeight * dh * dh;
+        }
+        score[k] = -0.5 * s;
         if (IsMetal(p.Colour))
-            score[k] += 3 * std::clamp(sheen - 0.9, -0.4, 0.9);
+            score[k] += 1.5 * std::clamp(sheen - 0.7, -0.3, 0.9);
     }
     const double top = *std::max_element(score.begin(), score.end());
     TColourOdds odds {};
