@@ -30,8 +30,8 @@ struct TPaint
 
 constexpr TPaint kPaints[] = {
     {pcBlack, 26, 0, 0, 9, 8, 0, true},
-    {pcBrown, 43, 32, 39, 9, 10, 8, false},
-    {pcRed, 48, 62, 29, 8, 10, 6, false},
+    {pcBrown, 44, 35, 39, 9, 11, 8, false},
+    {pcRed, 48, 61, 30, 8, 9, 6, false},
     {pcOrange, 64, 66, 50, 8, 11, 6, false},
     {pcYellow, 78, 62, 87, 7, 13, 8, false},
     {pcGreen, 44, 30, 165, 9, 16, 25, false},
@@ -47,14 +47,14 @@ constexpr TPaint kPaints[] = {
 constexpr float kNeutralTint = 0.25f;
 
 // The chroma a body of each kind usually shows once white-balanced: beige lacquer about 28
-// (between a crisp photo's 22 and a light box's 34), light blue metal film about 26.
+// (between a crisp photo's 22 and a light box's 34), light blue metal film about 30.
 float TypicalChroma(TBodyColour body)
 {
     switch (body) {
     case TBodyColour::Beige:
         return 28;
     case TBodyColour::Blue:
-        return 26;
+        return 30;
     case TBodyColour::Green:
         return 26;
     default:
@@ -80,8 +80,11 @@ TColourOdds ColourOdds(const TBandFound& band, TBodyColour body)
     // A saturation off by more than this is the body's own colour, not the camera's doing.
     const float typical = TypicalChroma(body);
     const float bodyChroma = band.Body.Chroma();
-    const float scale
-        = typical > 0 && bodyChroma > 1 ? std::clamp(typical / bodyChroma, 0.65f, 1.5f) : 1.0f;
+    // Half of a body's saturation is put down to the camera, half to the lacquer, which differs
+    // between makers too.
+    const float scale = typical > 0 && bodyChroma > 1
+        ? std::clamp(std::sqrt(typical / bodyChroma), 0.75f, 1.35f)
+        : 1.0f;
     const TLab c {band.Colour.L, band.Colour.A * scale, band.Colour.B * scale};
     const TLab tint {0, band.Body.A * scale * kNeutralTint, band.Body.B * scale * kNeutralTint};
     const double chroma = c.Chroma();

@@ -68,7 +68,7 @@ std::vector<TLinear> Beside(const TStrip& strip)
 }
 
 // How much brighter the photo must be for the body to look as light as bodies of its kind
-// usually do (lacquered beige about L* 72, blue metal film about L* 55, green about L* 50).
+// usually do (lacquered beige about L* 72, light blue metal film about L* 62, green about L* 50).
 float ExposureGain(const TLab& body, TBodyColour kind)
 {
     float target = 0;
@@ -77,7 +77,7 @@ float ExposureGain(const TLab& body, TBodyColour kind)
         target = 72;
         break;
     case TBodyColour::Blue:
-        target = 55;
+        target = 62;
         break;
     case TBodyColour::Green:
         target = 50;
