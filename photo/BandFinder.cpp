@@ -189,9 +189,13 @@ TBandsFound FindBands(std::span<const TLab> raw, std::span<const float> sheen)
         band.Contrast = peak;
         band.Sheen = s / std::max(0.01f, bodySheen);
         // Doubtful when barely above the threshold, a sliver, or at the very end of the body,
-        // where its rounded cap darkens.
+        // where its rounded cap darkens. A run as wide as the other bands is less doubtful: a
+        // shadow or a glint is narrower, and a band that differs little from the body (gold on
+        // beige lacquer, ΔE 10 or so) still has a band's width.
         double presence = std::clamp((peak - threshold) / threshold + 0.3, 0.0, 1.0);
-        if (w < std::max(2, typical / 2))
+        if (w >= std::max(3, 2 * typical / 3))
+            presence = std::min(1.0, presence + 0.25);
+        else if (w < std::max(2, typical / 2))
             presence *= 0.5;
         if (a <= n / 40 || b >= n - n / 40)
             presence *= 0.6;

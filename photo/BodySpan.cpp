@@ -27,9 +27,29 @@ std::optional<TBodySpan> FindBodySpan(const TStrip& strip)
     // The outer sixth of the rows on either side is background (the strip is laid wider than
     // the body); its colour per column, taken over a few columns so a speck does not count.
     const int edgeRows = std::max(1, (2 * half + 1) / 6);
+    // Each sample averaged with its eight neighbours first (in linear light): sensor noise in a
+    // dim or small photo otherwise sets the threshold above a pale body's difference from pale
+    // paper, and the body ends where its first pale stretch begins.
+    const int rowsPer = strip.Rows();
     std::vector<TLab> lab(strip.Pixels.size());
-    for (size_t i = 0; i < lab.size(); ++i)
-        lab[i] = ToLab(strip.Pixels[i]);
+    for (int u = 0; u < cols; ++u)
+        for (int v = 0; v < rowsPer; ++v) {
+            TLinear sum;
+            int n = 0;
+            for (int du = std::max(0, u - 1); du <= std::min(cols - 1, u + 1); ++du)
+                for (int dv = std::max(0, v - 1); dv <= std::min(rowsPer - 1, v + 1); ++dv) {
+                    const TLinear& p = strip.Pixels[static_cast<size_t>(du)
+                            * static_cast<size_t>(rowsPer)
+                        + static_cast<size_t>(dv)];
+                    sum.R += p.R;
+                    sum.G += p.G;
+                    sum.B += p.B;
+                    ++n;
+                }
+            const auto k = static_cast<float>(n);
+            lab[static_cast<size_t>(u) * static_cast<size_t>(rowsPer) + static_cast<size_t>(v)]
+                = ToLab({sum.R / k, sum.G / k, sum.B / k});
+        }
     const auto at = [&](int u, int v) -> const TLab& {
         return lab[static_cast<size_t>(u) * static_cast<size_t>(strip.Rows())
             + static_cast<size_t>(v + half)];
