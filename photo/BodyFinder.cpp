@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BodyFinder.h"
 
+#include "ColourProfile.h"
 #include "Lab.h"
+#include "Strip.h"
 
 #include <algorithm>
 #include <array>
@@ -298,10 +300,6 @@ TBodyAxis CropAxis(const QImage& image)
             }
         }
     }
-    double angle = 0.5 * std::atan2(2 * jxy, jxx - jyy);
-    if (jxx + jyy <= 0)
-        angle = w >= h ? 0 : std::numbers::pi / 2;
-    const QPointF dir(std::cos(angle), std::sin(angle));
     const QPointF centre(w / 2.0, h / 2.0);
     // From the centre to the image's edge either way, and across likewise.
     const auto reach = [&](QPointF d) {
@@ -309,6 +307,37 @@ TBodyAxis CropAxis(const QImage& image)
         const double ry = std::abs(d.y()) > 1e-9 ? (h / 2.0) / std::abs(d.y()) : 1e18;
         return std::min(rx, ry);
     };
+    // The rounded body's shading across it is a gradient too, and along a short crop it can
+    // outweigh the bands: the tensor's direction and the crop's two sides are each tried, and
+    // the one along which the colour changes in the most steps wins. Shading across the body
+    // rises and falls once; bands step up and down several times.
+    const auto steps = [&](QPointF d) {
+        const double along = reach(d);
+        const double across = reach(QPointF(-d.y(), d.x()));
+        constexpr int kColumns = 64;
+        const double step = 2 * along / kColumns;
+        if (!(step > 0) || !std::isfinite(along))
+            return 0.0;
+        const TStrip strip
+            = SampleStrip(image, centre - d * along, centre + d * along, 0.4 * across, step);
+        const std::vector<TProfilePoint> profile = ColourProfile(strip, 1.0);
+        double total = 0;
+        for (size_t i = 1; i < profile.size(); ++i)
+            total += DeltaE(ToLab(profile[i].Colour), ToLab(profile[i - 1].Colour));
+        return total;
+    };
+    double angle = 0.5 * std::atan2(2 * jxy, jxx - jyy);
+    if (jxx + jyy <= 0)
+        angle = w >= h ? 0 : std::numbers::pi / 2;
+    double most = -1;
+    for (const double a : {angle, 0.0, std::numbers::pi / 2}) {
+        const double s = steps(QPointF(std::cos(a), std::sin(a)));
+        if (s > most + 1e-9) {
+            most = s;
+            angle = a;
+        }
+    }
+    const QPointF dir(std::cos(angle), std::sin(angle));
     const double along = reach(dir);
     const double across = reach(QPointF(-dir.y(), dir.x()));
     TBodyAxis axis;
