@@ -174,14 +174,21 @@ TPhotoReading ReadBody(
 // Along a line through the body (prepared image's pixels): finds where on it the body is and
 // reads it; `reach` is how far either side of the line to look.
 TPhotoReading ReadNear(const TPrepared& prepared, QPointF from, QPointF to, double reach,
-    std::optional<TLight> light = std::nullopt)
+    bool onLine = false, std::optional<TLight> light = std::nullopt)
 {
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     // Finding the ends needs no more than a few hundred positions along the line.
     const double step = std::max(1.0, length / kSpanLength);
     const TStrip wide = SampleStrip(prepared.Image, from, to, reach, step);
     const std::optional<TBodySpan> span = FindBodySpan(wide);
-    if (!span) {
+    // Along a line the user drew, what stands out beside the line (a lamp's reflection, another
+    // part) is not what was meant: the body must lie across the line, its axis no further off
+    // it than the body is thick.
+    const auto offLine = [&] {
+        const double most = 2 * span->HalfWidth;
+        return std::abs(span->CentreStart) > most || std::abs(span->CentreEnd) > most;
+    };
+    if (!span || (onLine && offLine())) {
         TPhotoReading none;
         none.Problem = NoComponent();
         return none;
@@ -241,9 +248,16 @@ TPhotoReading ReadBandsAlong(const QImage& photo, const QLineF& line)
     // Drawn lead to lead the body is a third of the line or less; drawn along the body alone it
     // may be a third as thick as the line is long. A little past the ends catches a short line.
     const QPointF d = (to - from) * 0.1;
-    TPhotoReading reading = ReadNear(prepared, from - d, to + d, 0.4 * length);
+    TPhotoReading reading = ReadNear(prepared, from - d, to + d, 0.4 * length, true);
     if (reading.Body.Found)
         return reading;
-    // The body fills the strip: take the line for its axis.
-    return ReadBody(prepared, from, to, 0.15 * length, TLight {});
+    // The body fills the strip: take the line for its axis. Taken only with bands enough for a
+    // marking, as a line across an empty background shows none, or a lead or an edge.
+    TPhotoReading along = ReadBody(prepared, from, to, 0.15 * length, TLight {});
+    if (Clear(along) >= kFewestBands)
+        return along;
+    reading.Body = {};
+    reading.Bands.clear();
+    reading.Problem = NoComponent();
+    return reading;
 }

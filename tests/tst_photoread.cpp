@@ -76,6 +76,8 @@ private slots:
     void reads();
     void nothingToRead_data();
     void nothingToRead();
+    void nothingOnTheLine_data();
+    void nothingOnTheLine();
     void samePhotoEveryTime();
 };
 
@@ -275,6 +277,45 @@ void TestPhotoRead::nothingToRead()
     const TFixture fixture = DrawPhotoFixture(spec);
     Keep(fixture.Image);
     const TPhotoResult result = ReadPhoto(fixture.Image, std::nullopt, kGost, kResistorBody);
+    QVERIFY2(result.Candidates.empty(), qPrintable(Listed(result.Candidates)));
+    QVERIFY(!result.Problem.isEmpty());
+}
+
+void TestPhotoRead::nothingOnTheLine_data()
+{
+    QTest::addColumn<TFixtureSpec>("spec");
+    QTest::addColumn<QLineF>("line");
+
+    using B = TFixtureBackground;
+    // The part lies in the upper third; the line runs across the empty lower half, where the
+    // light box shows a lamp's reflection (its lamps are drawn between 40 % and 55 % of the
+    // height, one between 72 % and 82 % of the width) within reach of the line.
+    const TFixtureSpec boxed {.Bands = {pcRed, pcRed, pcBrown, pcGold},
+        .Centre = QPointF(300, 110),
+        .Angle = 20,
+        .Background = B::LightBox};
+    QTest::newRow("light box, below the lamp") << boxed << QLineF(380, 320, 620, 320);
+    QTest::newRow("light box, up to the lamp") << boxed << QLineF(330, 400, 560, 290);
+    QTest::newRow("paper, beside the part")
+        << TFixtureSpec {.Bands = {pcBrown, pcBlack, pcRed, pcGold}, .Centre = QPointF(320, 120)}
+        << QLineF(120, 330, 520, 330);
+}
+
+// A line drawn across empty background reads nothing, whatever stands out nearby.
+void TestPhotoRead::nothingOnTheLine()
+{
+    QFETCH(TFixtureSpec, spec);
+    QFETCH(QLineF, line);
+
+    const TFixture fixture = DrawPhotoFixture(spec);
+    Keep(fixture.Image);
+    const TPhotoResult result = ReadPhoto(fixture.Image, line, kGost, kResistorBody);
+    QVERIFY2(!result.Reading.Body.Found,
+        qPrintable(QStringLiteral("a body found from (%1, %2) to (%3, %4)")
+                       .arg(result.Reading.Body.End1.x())
+                       .arg(result.Reading.Body.End1.y())
+                       .arg(result.Reading.Body.End2.x())
+                       .arg(result.Reading.Body.End2.y())));
     QVERIFY2(result.Candidates.empty(), qPrintable(Listed(result.Candidates)));
     QVERIFY(!result.Problem.isEmpty());
 }
