@@ -10,8 +10,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -50,10 +50,27 @@ double ToLinear(int level)
     return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
 }
 
-double ToLevel(double linear)
+double EncodeLevel(double linear)
 {
     const double l = std::clamp(linear, 0.0, 1.0);
     return 255 * (l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055);
+}
+
+// The encoding through a table, interpolated: a power a channel of every pixel is most of the
+// time a photo takes to draw. The table is fine enough to stay within a hundredth of a level.
+double ToLevel(double linear)
+{
+    constexpr int kSteps = 8192;
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSteps + 2);
+        for (int i = 0; i <= kSteps + 1; ++i)
+            t[std::size_t(i)] = EncodeLevel(double(i) / kSteps);
+        return t;
+    }();
+    const double x = std::clamp(linear, 0.0, 1.0) * kSteps;
+    const int i = std::min(int(x), kSteps - 1);
+    const double f = x - i;
+    return table[std::size_t(i)] * (1 - f) + table[std::size_t(i) + 1] * f;
 }
 
 Rgb Srgb(int r, int g, int b)
@@ -83,24 +100,19 @@ public:
     double Uniform() { return (m_engine() >> 8) * (1.0 / 16777216.0); }
     double Uniform(double low, double high) { return low + (high - low) * Uniform(); }
     double Sign() { return Uniform() < 0.5 ? -1 : 1; }
-    double Normal()
+    // Near enough a normal for sensor noise, and a good deal quicker than an exact one: the sum
+    // of four uniform bytes of one draw (Irwin-Hall), scaled to a standard deviation of 1.
+    double RoughNormal()
     {
-        if (m_spare) {
-            const double s = *m_spare;
-            m_spare.reset();
-            return s;
-        }
-        const double u1 = 1 - Uniform(); // never 0, for the logarithm
-        const double u2 = Uniform();
-        const double radius = std::sqrt(-2 * std::log(u1));
-        m_spare = radius * std::sin(2 * std::numbers::pi * u2);
-        return radius * std::cos(2 * std::numbers::pi * u2);
+        const quint32 r = m_engine();
+        const int sum = int(r & 0xFF) + int((r >> 8) & 0xFF) + int((r >> 16) & 0xFF) + int(r >> 24);
+        // Four bytes: mean 4 × 127.5, variance 4 × (256² − 1) / 12.
+        return (sum - 510.0) / 147.80;
     }
     quint32 Next() { return m_engine(); }
 
 private:
     std::mt19937 m_engine;
-    std::optional<double> m_spare;
 };
 
 // Smooth value noise in 0..1 for textures: wood grain, paper, the body's mottling.
@@ -730,10 +742,10 @@ TFixture DrawPhotoFixture(const TFixtureSpec& given)
         auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const Rgb& pixel = image[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-            const double shared = 0.7 * spec.Noise * dice.Normal();
+            const double shared = 0.7 * spec.Noise * dice.RoughNormal();
             auto level = [&](double linear) {
-                const double l = ToLevel(linear) + shared + 0.7 * spec.Noise * dice.Normal();
-                return std::clamp(int(std::lround(l)), 0, 255);
+                const double l = ToLevel(linear) + shared + 0.7 * spec.Noise * dice.RoughNormal();
+                return int(std::clamp(l, 0.0, 255.0) + 0.5);
             };
             const int r = level(pixel.r);
             const int g = level(pixel.g);
