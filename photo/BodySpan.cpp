@@ -38,9 +38,9 @@ std::optional<TBodySpan> FindBodySpan(const TStrip& strip)
             int n = 0;
             for (int du = std::max(0, u - 1); du <= std::min(cols - 1, u + 1); ++du)
                 for (int dv = std::max(0, v - 1); dv <= std::min(rowsPer - 1, v + 1); ++dv) {
-                    const TLinear& p = strip.Pixels[static_cast<size_t>(du)
-                            * static_cast<size_t>(rowsPer)
-                        + static_cast<size_t>(dv)];
+                    const TLinear& p
+                        = strip.Pixels[static_cast<size_t>(du) * static_cast<size_t>(rowsPer)
+                            + static_cast<size_t>(dv)];
                     sum.R += p.R;
                     sum.G += p.G;
                     sum.B += p.B;
