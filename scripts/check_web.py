@@ -1,18 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web build end to end in headless Chromium, served on 127.0.0.1 only:
     /usr/bin/python3 scripts/check_web.py SITE [--pictures DIR] [--runs N]
+        [--photo PHOTO] [--linux PROGRAM]
 In a browser that asks for Russian, at scales 1 and 2, and in English (?lang=en), and in one
 that asks for Simplified Chinese: the page loads and is titled as the window, the whole window is
 drawn, a click gives it the focus, F2, "4k7 5%", Enter and Ctrl+C put the line the Linux build
 copies on the system clipboard; the page fetches the file of Chinese letters for Chinese only.
 On a 390x844 phone screen the whole window is shown and taps work as clicks. The browser's console shows no error
 anywhere. Measures the time from navigation to the first painted frame, with a cold and with a
-warm cache (median of --runs runs each). With --pictures, writes the README's pictures to DIR."""
+warm cache (median of --runs runs each). With --pictures, writes the README's pictures to DIR.
+A photo (--photo, a real one from outside the project; skipped with a note when it is not there)
+is read in a Russian browser twice, once picked in the file chooser Ctrl+O opens (which asks for
+images, so that phones offer the camera) and once dropped on the page; each time Ctrl+C then copies
+what the Linux build's `--read-photo` (--linux) gives as its second line for the same photo in the
+same language and locale. Prints the time from the file given to the reading drawn."""
 import argparse
 import functools
 import http.server
+import json
 import os
 import statistics
+import subprocess
 import tempfile
 import threading
 import time
@@ -84,7 +92,7 @@ def serve(site):
     return server, "http://127.0.0.1:%d/" % server.server_port
 
 
-def browser(language, profile, phone=False, scale=1):
+def browser(language, profile, phone=False, scale=1, page_events=False):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
@@ -97,7 +105,14 @@ def browser(language, profile, phone=False, scale=1):
     if phone:
         options.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": 390, "height": 844, "pixelRatio": 3, "touch": True}})
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    logs = {"browser": "ALL"}
+    if page_events:
+        # The page's DevTools events (the file chooser opening) reach us through chromedriver's
+        # performance log, which selenium reads; nothing else goes into it.
+        logs["performance"] = "ALL"
+        options.add_experimental_option("perfLoggingPrefs",
+                                        {"enableNetwork": False, "enablePage": True})
+    options.set_capability("goog:loggingPrefs", logs)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FRAME_PROBE})
     driver.set_script_timeout(120)
@@ -223,11 +238,159 @@ def session(origin, profile, query, expected, title, picture=None, phone=False, 
         driver.quit()
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The name under which the page times a photo from the file given to the reading drawn
+# (web/photo.js).
+PHOTO_MEASURE = "colormark photo"
+
+
+def linux_reading(program, photo, language, locale):
+    """The bands (English words) and the line Ctrl+C copies, as the Linux build reads `photo` in
+    `language`, its decimal separator from `locale`, generated for the run as the tests do."""
+    locales = tempfile.mkdtemp()
+    name, charset = locale.split(".")
+    subprocess.run(["localedef", "-i", name, "-f", charset, os.path.join(locales, locale)],
+                   check=True)
+    environment = {k: v for k, v in os.environ.items()
+                   if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+    environment.update(LOCPATH=locales, LC_ALL=locale)
+    run = subprocess.run([program, "--read-photo", photo, "--language", language],
+                         env=environment, capture_output=True, text=True, timeout=120)
+    lines = run.stdout.splitlines()
+    read = run.returncode == 0 and len(lines) >= 2
+    check(read, "the Linux build read %s (status %d)%s" % (
+        photo, run.returncode, "" if read else ": " + (run.stdout + run.stderr).strip()))
+    return lines[0], lines[1]
+
+
+def page_event(driver, method, seconds=30):
+    """The parameters of the next DevTools event `method` the page raises."""
+    end = time.time() + seconds
+    while time.time() < end:
+        for entry in driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == method:
+                return message["params"]
+        time.sleep(0.05)
+    return None
+
+
+def node_property(driver, backend_node_id, name):
+    node = driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": backend_node_id})
+    return driver.execute_cdp_cmd("Runtime.callFunctionOn", {
+        "objectId": node["object"]["objectId"], "returnByValue": True,
+        "functionDeclaration": "function (name) { return this[name]; }",
+        "arguments": [{"value": name}]})["result"].get("value")
+
+
+def photo_read(driver):
+    """The milliseconds from the photo given to its reading drawn, once the page has it."""
+    return wait_for(driver, "const m = performance.getEntriesByName(%r, 'measure');"
+                            "return m.length ? m[m.length - 1].duration : null" % PHOTO_MEASURE,
+                    seconds=60)
+
+
+SCREEN_RECT = ("const r = document.getElementById('screen').getBoundingClientRect();"
+               "return [r.left, r.top, r.width, r.height];")
+
+
+def click_window(driver):
+    """A click near the window's top left corner, on no control, which gives it the keyboard."""
+    left, top, width, height = driver.execute_script(SCREEN_RECT)
+    ActionChains(driver).move_to_element_with_offset(
+        screen(driver), int(-width / 2 + 10), int(-height / 2 + 10)).click().perform()
+
+
+def close_photo_view(driver, window_rect):
+    """Esc (the photo view has the keyboard) closes it; the page's screen is the window's again."""
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+    back = wait_for(driver, "const r = document.getElementById('screen').getBoundingClientRect();"
+                            "return r.height === %r && r.width === %r;" % (window_rect[3],
+                                                                         window_rect[2]),
+                    seconds=30)
+    check(back, "the photo view closed, the page's screen the window's size again")
+
+
+def photo_room(driver, window_rect):
+    """Whether the page made room below the window for the photo view."""
+    left, top, width, height = driver.execute_script(SCREEN_RECT)
+    check(width == window_rect[2] and height > window_rect[3],
+          "the page's screen grew below the window for the photo view: %s -> %s" % (
+              window_rect, [left, top, width, height]))
+
+
+def photo_session(origin, profile, photo, linux, picture=None):
+    """In a Russian browser: Ctrl+O opens the browser's file chooser for images; the photo given
+    to it, and then the same photo dropped on the page, each set the marking the Linux build reads
+    from it. Gives the milliseconds each took from the file given to the reading drawn."""
+    bands, expected = linux_reading(linux, photo, "ru", "ru_RU.UTF-8")
+    print("the Linux build reads %s: %s; %s" % (os.path.basename(photo), bands, expected))
+    driver = browser("ru", profile, page_events=True)
+    try:
+        open_page(driver, origin)
+        check(wait_for(driver, "return document.title === %r" % TITLE["ru"]),
+              "the page titled (photo)")
+        window_rect = driver.execute_script(SCREEN_RECT)
+        # The chooser is given the file here instead of being shown.
+        driver.execute_cdp_cmd("Page.enable", {})
+        driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
+        driver.get_log("performance")
+        click_window(driver)
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("o").key_up(Keys.CONTROL).perform()
+        chooser = page_event(driver, "Page.fileChooserOpened")
+        check(chooser is not None and chooser.get("mode") == "selectSingle",
+              "Ctrl+O opened the browser's file chooser for one file: %s" % chooser)
+        accept = node_property(driver, chooser["backendNodeId"], "accept")
+        check(accept == "image/*", "the chooser asks for images (accept %r)" % accept)
+        driver.execute_cdp_cmd("DOM.setFileInputFiles", {
+            "files": [photo], "backendNodeId": chooser["backendNodeId"]})
+        picked = photo_read(driver)
+        check(picked is not None, "the picked photo read (%s ms)" % picked)
+        photo_room(driver, window_rect)
+        if picture:
+            window_settled(driver, picture)
+        close_photo_view(driver, window_rect)
+        click_window(driver)
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        copied = wait_for_clipboard(driver, origin, expected)
+        check(copied == expected, "Ctrl+C copied «%s» after the picked photo" % copied)
+
+        # Another marking first, so that only the drop can bring the photo's back.
+        type_value(driver, "4k7 5%")
+        check(wait_for_clipboard(driver, origin, EXPECTED["ru"]) == EXPECTED["ru"],
+              "another marking typed before the drop")
+        driver.execute_script("performance.clearMeasures(arguments[0])", PHOTO_MEASURE)
+        left, top, width, height = window_rect
+        drag = {"x": left + width / 2, "y": top + height / 2,
+                "data": {"items": [], "files": [photo], "dragOperationsMask": 1}}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            driver.execute_cdp_cmd("Input.dispatchDragEvent", {"type": kind, **drag})
+        dropped = photo_read(driver)
+        check(dropped is not None, "the dropped photo read (%s ms)" % dropped)
+        check(driver.execute_script("return location.href") == origin,
+              "the page stayed where it was after the drop")
+        photo_room(driver, window_rect)
+        close_photo_view(driver, window_rect)
+        click_window(driver)
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        copied = wait_for_clipboard(driver, origin, expected)
+        check(copied == expected, "Ctrl+C copied «%s» after the dropped photo" % copied)
+        errors = errors_in_console(driver)
+        check(not errors, "no error in the console (photo): %s" % errors)
+        return picked, dropped
+    finally:
+        driver.quit()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
     parser.add_argument("--pictures")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--photo", default=os.path.join(
+        HERE, "..", "..", "shared", "photos", "bench", "0000.jpg"))
+    parser.add_argument("--linux", default=os.path.join(HERE, "..", "build", "default", "ui",
+                                                        "colormark"))
     args = parser.parse_args()
     server, origin = serve(os.path.abspath(args.site))
     work = tempfile.mkdtemp()
@@ -249,6 +412,14 @@ def main():
                 phone=True)
         session(origin, profile(), "", EXPECTED["zh"], TITLE["zh"], picture("web-zh.png"),
                 language="zh-CN", fonts=["fonts/zh.ttf"])
+        photo = os.path.abspath(args.photo)
+        if os.path.isfile(photo):
+            picked, dropped = photo_session(origin, profile(), photo, os.path.abspath(args.linux),
+                                            picture("web-photo.png"))
+            print("a photo read in the browser, from the file given to the reading drawn: "
+                  "picked %.0f ms, dropped %.0f ms" % (picked, dropped))
+        else:
+            print("note: no photo at %s: reading a photo in the browser not checked" % photo)
 
         # The first painted frame: a fresh profile each time (cold), then a second visit (warm).
         cold, warm = [], []

@@ -9,4 +9,6 @@ scripts/build-web.sh
 scripts/install-deps.sh chromium chromium-driver python3-selenium
 ctest --test-dir build/web-build -LE linux --output-on-failure --no-tests=error --timeout 1800 \
     -j "$(nproc)"
+# The check reads a photo in the browser and with the Linux build, which must agree.
+cmake --build --preset default --target colormark
 /usr/bin/python3 scripts/check_web.py build/web

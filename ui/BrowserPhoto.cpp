@@ -62,11 +62,12 @@ bool PlaceBrowserPhotoView(QWidget& view)
     QCoreApplication::processEvents();
     const QPoint top = Vemto->screen()->geometry().topLeft();
     // The window fills the page's screen everywhere else (no frame drawn then), and would fill the
-    // room too; it stays at its size, at the top, with no frame the page would show.
-    Vemto->setWindowFlag(Qt::FramelessWindowHint);
+    // room too; it stays at its size, at the top, with no frame the page would show. A title hint
+    // left among the flags would still have the browser platform draw a title bar.
+    Vemto->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     Vemto->showNormal();
     Vemto->setGeometry(QRect(top, window));
-    view.setWindowFlag(Qt::FramelessWindowHint);
+    view.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     view.setGeometry(QRect(top + QPoint(0, window.height()), QSize(window.width(), room)));
     QObject::connect(&view, &QObject::destroyed, Vemto, [] {
         // Put back as it was started, once the view has gone.
