@@ -14,10 +14,13 @@
 #include "ReadPhoto.h"
 #include "RingCol.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -225,6 +228,33 @@ int main(int argc, char** argv)
             if (confusion[t][r] > 0)
                 std::printf(" %s %d", qPrintable(EnglishColourName(r).toString()), confusion[t][r]);
         std::printf("\n");
+    }
+
+    // A phone's 12-megapixel JPEG: the first photo enlarged to 4000×3000 and compressed as a
+    // camera does, in memory only, then loaded (scaled down while decoding) and read.
+    QImage first(QDir(folder).filePath(
+        QStringLiteral("%1.jpg").arg(values.begin()->first, 4, 10, QLatin1Char('0'))));
+    if (!first.isNull()) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        if (writer.write(
+                first.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))) {
+            std::vector<double> big;
+            for (int run = 0; run < 5; ++run) {
+                const double t0 = ThreadMs();
+                const TLoadedPhoto loaded = LoadPhotoData(jpeg);
+                const TPhotoResult result = ReadPhoto(loaded.Image, std::nullopt, 0, 0);
+                big.push_back(ThreadMs() - t0);
+                if (result.Candidates.empty())
+                    std::printf("12-megapixel JPEG not read: %s\n", qPrintable(result.Problem));
+            }
+            std::printf("\n12-megapixel JPEG (%lld KB), loaded and read: median %.1f ms of "
+                        "processor time\n",
+                static_cast<long long>(jpeg.size() / 1024), Median(big));
+        }
     }
     return 0;
 }

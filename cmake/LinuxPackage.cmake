@@ -27,3 +27,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk, fonts-vlgothic | fonts-noto-cjk")
+# Qt reads JPEG and PNG itself; WebP photos need Qt's extra image readers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-image-formats-plugins
     qt6-tools-dev qt6-l10n-tools
     fonts-liberation2 fonts-wqy-microhei fonts-vlgothic locales
     xvfb xauth

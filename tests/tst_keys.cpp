@@ -150,10 +150,12 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QVERIFY(WaitShown(menu));
-        // Copying first, then value entry.
-        QCOMPARE(menu->actions().size(), 2);
+        // Copying first, then value entry, then reading a photo.
+        QCOMPARE(menu->actions().size(), 3);
         QAction* copy = menu->actions().first();
-        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Подобрать цвета по номиналу…"));
+        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Подобрать цвета по номиналу…"));
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Прочитать с фото…"));
+        QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(copy->text(), QStringLiteral("Копировать"));
         QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());

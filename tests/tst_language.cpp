@@ -454,9 +454,10 @@ private slots:
         }
         russian.removeDuplicates();
         QVERIFY2(russian.isEmpty(), qPrintable(russian.mid(0, 20).join(u'\n')));
-        // The walk reached the texts it is meant to check.
+        // The walk reached the texts it is meant to check. Qt names no key beside an entry whose
+        // key the window also takes (Ctrl+C copies the result, Ctrl+V reads a pasted photo).
         QVERIFY(texts.contains(QStringLiteral("edValue menu: &Undo\tCtrl+Z | &Redo\tCtrl+Y | "
-                                              "Cu&t\tCtrl+X | &Copy | &Paste\tCtrl+V | Delete | "
+                                              "Cu&t\tCtrl+X | &Copy | &Paste | Delete | "
                                               "Select All\tCtrl+A")));
         QVERIFY(texts.contains(QStringLiteral("lbHint text: Not recognised: “xyz”")));
     }
