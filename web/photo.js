@@ -49,7 +49,7 @@ Module["colormarkPickPhoto"] = function () {
 // window's pixels, and the view takes what it grew by. Gives that height (0 when the page has not
 // room enough for a view, which then opens over the window).
 let photoRoomBefore = null;
-const kLeastPhotoRoom = 240;
+const kLeastPhotoRoom = 160;
 
 Module["colormarkMakePhotoRoom"] = function (windowWidth, windowHeight, wanted) {
   const canvas = Module["qtContainerElements"][0];
