@@ -32,7 +32,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The program's name as Wine stores it in the registry's files: letters past ASCII as \x escapes.
 listed_name=$(python3 -c 'import sys; print("".join(c if ord(c) < 128 else "\\x%x" % ord(c) for c in sys.argv[1]))' \
     "Цветовая маркировка компонентов")
-export work exe setup listed_name
+# A real photo to read where the machine has the measuring photos beside the source tree.
+photo=$(realpath -m ../shared/photos/bench/0000.jpg)
+linux_exe=$PWD/build/default/ui/colormark
+export work exe setup listed_name version photo linux_exe
 
 env LC_ALL=ru_RU.UTF-8 scripts/with-x.sh -s '-screen 0 1280x1024x24 -dpi 96' bash -euo pipefail -c '
 source scripts/wine-env.sh
@@ -113,6 +116,26 @@ status=0
 ended "$pid" || status=$?
 [ "$status" -eq 2 ] || { echo "exit status $status, expected 2" >&2; exit 1; }
 echo "the message box named the refused language, exit status 2: passed"
+
+echo "== the command line without a window"
+# Redirected, as a script or a terminal would take it: plain UTF-8 lines, no message box. The
+# bands and the result of a real photo as the Linux build reads them (the likeliest reading; the
+# further ones may change places where two are nearly as likely).
+out=$(cd "$work/empty" && wine colormark.exe --version 2>/dev/null | tr -d "\r")
+[ "$out" = "colormark $version" ] || { echo "--version printed «$out»" >&2; exit 1; }
+status=0
+(cd "$work/empty" && wine colormark.exe --read-photo missing.jpg > /dev/null 2>&1) || status=$?
+[ "$status" -eq 2 ] || { echo "--read-photo of a missing file: exit status $status, expected 2" >&2; exit 1; }
+if [ -f "$photo" ] && [ -x "$linux_exe" ]; then
+    cp "$photo" "$work/empty/photo.jpg"
+    windows_read=$(cd "$work/empty" && wine colormark.exe --read-photo photo.jpg 2>/dev/null | tr -d "\r" | head -n 2)
+    linux_read=$(env -u DISPLAY "$linux_exe" --read-photo "$photo" | head -n 2)
+    [ "$windows_read" = "$linux_read" ] ||
+        { printf "read differently:\n%s\non Linux:\n%s\n" "$windows_read" "$linux_read" >&2; exit 1; }
+    echo "--version, a missing photo and a real photo read as on Linux: passed"
+else
+    echo "--version and a missing photo: passed (no measuring photo or Linux build to compare with)"
+fi
 
 echo "== the installer"
 new_wine_prefix "$work/prefix-setup"

@@ -142,21 +142,31 @@ void TVemto::PastePhoto()
         ShowPhoto(*photo);
 }
 
-void TVemto::dragEnterEvent(QDragEnterEvent* event)
+void AcceptPhotoDrag(QDragEnterEvent* event)
 {
     if (event->mimeData() && HasPhoto(*event->mimeData()))
         event->acceptProposedAction();
 }
 
-void TVemto::dropEvent(QDropEvent* event)
+std::optional<TLoadedPhoto> TakeDroppedPhoto(QDropEvent* event)
 {
     if (!event->mimeData())
-        return;
-    const std::optional<TLoadedPhoto> photo = LoadMimePhoto(*event->mimeData());
-    if (!photo)
-        return;
-    event->acceptProposedAction();
-    ShowPhoto(*photo);
+        return std::nullopt;
+    std::optional<TLoadedPhoto> photo = LoadMimePhoto(*event->mimeData());
+    if (photo)
+        event->acceptProposedAction();
+    return photo;
+}
+
+void TVemto::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptPhotoDrag(event);
+}
+
+void TVemto::dropEvent(QDropEvent* event)
+{
+    if (const std::optional<TLoadedPhoto> photo = TakeDroppedPhoto(event))
+        ShowPhoto(*photo);
 }
 
 void TVemto::ShowPhoto(const TLoadedPhoto& photo)

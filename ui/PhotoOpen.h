@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMimeData;
 
 // The ways a photo comes in besides the file dialog: a file or an image dropped on a window, an
@@ -21,3 +23,8 @@ bool HasPhoto(const QMimeData& mime);
 // The photo `mime` carries, loaded (with the reason when it cannot be); none when it carries
 // none. A file is preferred to a decoded image: only the file keeps the photo's orientation.
 std::optional<TLoadedPhoto> LoadMimePhoto(const QMimeData& mime);
+
+// What a window that takes dropped photos does with a drag over it and a drop: accepts a drag
+// that carries a photo; loads the photo dropped, accepting the drop, or gives none.
+void AcceptPhotoDrag(QDragEnterEvent* event);
+std::optional<TLoadedPhoto> TakeDroppedPhoto(QDropEvent* event);

@@ -287,17 +287,11 @@ void TPhotoView::ShowStatus(const QString& found, const QString& hint)
 
 void TPhotoView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData() && HasPhoto(*event->mimeData()))
-        event->acceptProposedAction();
+    AcceptPhotoDrag(event);
 }
 
 void TPhotoView::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData())
-        return;
-    const std::optional<TLoadedPhoto> photo = LoadMimePhoto(*event->mimeData());
-    if (!photo)
-        return;
-    event->acceptProposedAction();
-    ShowPhoto(*photo);
+    if (const std::optional<TLoadedPhoto> photo = TakeDroppedPhoto(event))
+        ShowPhoto(*photo);
 }
