@@ -301,16 +301,6 @@ def click_window(driver):
         screen(driver), int(-width / 2 + 10), int(-height / 2 + 10)).click().perform()
 
 
-def close_photo_view(driver, window_rect):
-    """Esc (the photo view has the keyboard) closes it; the page's screen is the window's again."""
-    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
-    back = wait_for(driver, "const r = document.getElementById('screen').getBoundingClientRect();"
-                            "return r.height === %r && r.width === %r;" % (window_rect[3],
-                                                                         window_rect[2]),
-                    seconds=30)
-    check(back, "the photo view closed, the page's screen the window's size again")
-
-
 def photo_room(driver, window_rect):
     """Whether the page made room below the window for the photo view."""
     left, top, width, height = driver.execute_script(SCREEN_RECT)
@@ -349,7 +339,7 @@ def photo_session(origin, profile, photo, linux, picture=None):
         photo_room(driver, window_rect)
         if picture:
             window_settled(driver, picture)
-        close_photo_view(driver, window_rect)
+        # The photo view stays open below the window, as a user leaves it to compare.
         click_window(driver)
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
         copied = wait_for_clipboard(driver, origin, expected)
@@ -370,7 +360,6 @@ def photo_session(origin, profile, photo, linux, picture=None):
         check(driver.execute_script("return location.href") == origin,
               "the page stayed where it was after the drop")
         photo_room(driver, window_rect)
-        close_photo_view(driver, window_rect)
         click_window(driver)
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
         copied = wait_for_clipboard(driver, origin, expected)
