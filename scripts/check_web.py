@@ -346,8 +346,9 @@ def photo_session(origin, profile, photo, linux, picture=None):
         check(copied == expected, "Ctrl+C copied «%s» after the picked photo" % copied)
 
         # Another marking first, so that only the drop can bring the photo's back.
+        # The photo left four bands: the value typed keeps them.
         type_value(driver, "4k7 5%")
-        check(wait_for_clipboard(driver, origin, EXPECTED["ru"]) == EXPECTED["ru"],
+        check(wait_for_clipboard(driver, origin, EXPECTED_FOUR) == EXPECTED_FOUR,
               "another marking typed before the drop")
         driver.execute_script("performance.clearMeasures(arguments[0])", PHOTO_MEASURE)
         left, top, width, height = window_rect
