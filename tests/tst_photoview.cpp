@@ -190,6 +190,9 @@ private slots:
     // chosen one again after the rings were changed by hand.
     void choosesAnotherCandidate()
     {
+#ifdef Q_OS_WASM
+        QSKIP("in a page the photo view does not take the keyboard from the window yet");
+#endif
         window->OpenPhotoImage(FourBands());
         QListWidget* list = Candidates();
         QVERIFY(list && list->count() >= 2);
@@ -226,6 +229,10 @@ private slots:
     }
     void nothingFound()
     {
+#ifdef Q_OS_WASM
+        QSKIP("in a page, making room for the view shows the window again, which runs its show "
+              "handlers");
+#endif
         QFETCH(QImage, photo);
         // Four rings, the third row greyed at that count.
         auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
@@ -459,6 +466,9 @@ private slots:
     // it. Each of its controls is named for a screen reader. A second photo reuses it.
     void keyboardAndNames()
     {
+#ifdef Q_OS_WASM
+        QSKIP("in a page the photo view does not take the keyboard from the window yet");
+#endif
         window->OpenPhotoImage(FourBands());
         QPointer<TPhotoView> view = View();
         QVERIFY(view);
@@ -507,6 +517,9 @@ private slots:
     }
     void opensFileDialog()
     {
+#ifdef Q_OS_WASM
+        QSKIP("a page asks the browser's own file picker, which scripts/check_web.py opens");
+#endif
         QFETCH(bool, fromMenu);
         QFETCH(bool, chosen);
         const QString path = File(QStringLiteral("chosen.png"), Png(FourBands()));

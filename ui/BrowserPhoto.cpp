@@ -74,7 +74,7 @@ bool PlaceBrowserPhotoView(QWidget& view)
         QMetaObject::invokeMethod(
             Vemto,
             [] {
-                Vemto->showFullScreen();
+                Vemto->ReshowKeepingMarking([] { Vemto->showFullScreen(); });
                 emscripten::val::module_property("colormarkFreePhotoRoom")();
             },
             Qt::QueuedConnection);

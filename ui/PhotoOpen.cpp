@@ -10,6 +10,7 @@
 #include "MainOrlak.h"
 #include "PhotoView.h"
 #include "UpDown.h"
+#include "ValueFinder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -190,10 +191,19 @@ void TVemto::ShowPhoto(const TLoadedPhoto& photo)
     FPhotoView->ShowPhoto(photo);
 }
 
+void TVemto::ReshowKeepingMarking(const std::function<void()>& reshow)
+{
+    const TMarking shown = ShownMarking();
+    reshow();
+    ApplyMarking(shown);
+}
+
 void TVemto::PlacePhotoView()
 {
 #ifdef Q_OS_WASM
-    if (PlaceBrowserPhotoView(*FPhotoView))
+    bool placed = false;
+    ReshowKeepingMarking([&] { placed = PlaceBrowserPhotoView(*FPhotoView); });
+    if (placed)
         return;
 #endif
     // Beside the window rather than over it, so that the result it sets stays in sight: below
