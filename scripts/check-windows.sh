@@ -7,8 +7,9 @@
 #    editor (F2) and a colour picked from the keyboard give the marking, Ctrl+C puts the expected
 #    line on the clipboard (read from the X side), and Ctrl+Q ends it with exit status 0; then
 #    the same in English (--language en): the English title and the English line, the decimal
-#    separator still the regional settings' comma; a refused option (--language xx) shows a
-#    message box that names it, and the program ends with exit status 2;
+#    separator still the regional settings' comma; a refused option (--language xx) is named on
+#    standard error and the program ends with exit status 2; --version, and --read-photo reading
+#    a real photo as the Linux build reads it;
 # 2. the installer installs silently for the user, the Start-menu shortcut and the entry in the
 #    list of installed programs exist, the installed program starts, and a silent uninstall
 #    leaves nothing behind.
@@ -100,22 +101,15 @@ copies "Component Colour Codes" \
 echo "the same in English: passed"
 
 echo "== a refused command line"
-# No one reads the standard error of a GUI program on Windows: the problem is shown in a message
-# box, whose text Ctrl+C copies (a Qt message box offers that), and Enter ends the program with 2.
-(cd "$work/empty" && wine cmd /c colormark.exe --language xx) &
-pid=$!
-id=$(program_window colormark)
-xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-xdotool key ctrl+c
-# "Нет языка «xx»; есть: ru, de, en, …"
-clipboard_has "«xx»"
-box=$(xclip -selection clipboard -o)
-echo "$box" | grep -qF "ru, de, en, es, fr, it, ja, pl, pt, uk, zh" || { echo "the box does not list the languages: $box" >&2; exit 1; }
-xdotool key Return
+# Refused before any window, with the reason on standard error (here redirected; a console it is
+# started from gets it too) and exit status 2.
 status=0
-ended "$pid" || status=$?
+refusal=$(cd "$work/empty" && wine colormark.exe --language xx 2>&1 >/dev/null | tr -d "\r") || status=$?
 [ "$status" -eq 2 ] || { echo "exit status $status, expected 2" >&2; exit 1; }
-echo "the message box named the refused language, exit status 2: passed"
+# "Нет языка «xx»; есть: ru, de, en, …"
+echo "$refusal" | grep -qF "«xx»" || { echo "the refusal does not name the language: $refusal" >&2; exit 1; }
+echo "$refusal" | grep -qF "ru, de, en, es, fr, it, ja, pl, pt, uk, zh" || { echo "the refusal does not list the languages: $refusal" >&2; exit 1; }
+echo "the refusal named the refused language, exit status 2: passed"
 
 echo "== the command line without a window"
 # Redirected, as a script or a terminal would take it: plain UTF-8 lines, no message box. The
