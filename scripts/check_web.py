@@ -309,7 +309,7 @@ def photo_room(driver, window_rect):
               window_rect, [left, top, width, height]))
 
 
-def photo_session(origin, profile, photo, linux, picture=None):
+def photo_session(origin, profile, photo, linux):
     """In a Russian browser: Ctrl+O opens the browser's file chooser for images; the photo given
     to it, and then the same photo dropped on the page, each set the marking the Linux build reads
     from it. Gives the milliseconds each took from the file given to the reading drawn."""
@@ -337,8 +337,6 @@ def photo_session(origin, profile, photo, linux, picture=None):
         picked = photo_read(driver)
         check(picked is not None, "the picked photo read (%s ms)" % picked)
         photo_room(driver, window_rect)
-        if picture:
-            window_settled(driver, picture)
         # The photo view stays open below the window, as a user leaves it to compare.
         click_window(driver)
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
@@ -404,8 +402,8 @@ def main():
                 language="zh-CN", fonts=["fonts/zh.ttf"])
         photo = os.path.abspath(args.photo)
         if os.path.isfile(photo):
-            picked, dropped = photo_session(origin, profile(), photo, os.path.abspath(args.linux),
-                                            picture("web-photo.png"))
+            # No picture of it for docs/: the photo is not the project's to publish.
+            picked, dropped = photo_session(origin, profile(), photo, os.path.abspath(args.linux))
             print("a photo read in the browser, from the file given to the reading drawn: "
                   "picked %.0f ms, dropped %.0f ms" % (picked, dropped))
         else:
