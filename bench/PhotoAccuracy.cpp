@@ -2,7 +2,7 @@
 // How well the photo reading reads real photos of 4-band resistors: each photo of a folder read
 // as the window reads it (the first resistor scheme, no line drawn), its best markings against
 // the value listed for it in the folder's values.csv ("index,ohms"; photo NNNN.jpg).
-//   bench_photo_accuracy [folder]    (default: ../shared/photos/bench beside the source tree)
+//   bench_photo_accuracy [folder]    (default: the folder $COLORMARK_PHOTOS names)
 // Prints, per photo, the value read and the time, then the share of photos read right and a
 // table of what each true colour was read as. Times are the processor time this thread used, which
 // other work on the machine does not stretch: loading (JPEG decoding), the image stages, and the
@@ -123,9 +123,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     BuildElemList();
-    const QString folder = argc > 1
-        ? QString::fromLocal8Bit(argv[1])
-        : QStringLiteral(COLORMARK_SOURCE_DIR "/../shared/photos/bench");
+    // Real photos carry their owners' rights: they are named from outside, never kept here.
+    const QString folder
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("COLORMARK_PHOTOS");
     QFile list(QDir(folder).filePath(QStringLiteral("values.csv")));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "No values.csv in %s\n", qPrintable(folder));

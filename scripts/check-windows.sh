@@ -33,8 +33,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The program's name as Wine stores it in the registry's files: letters past ASCII as \x escapes.
 listed_name=$(python3 -c 'import sys; print("".join(c if ord(c) < 128 else "\\x%x" % ord(c) for c in sys.argv[1]))' \
     "Цветовая маркировка компонентов")
-# A real photo to read where the machine has the measuring photos beside the source tree.
-photo=$(realpath -m ../shared/photos/bench/0000.jpg)
+# A real photo to read, from the folder of real photos $COLORMARK_PHOTOS names where one is.
+photo=${COLORMARK_PHOTOS:+$COLORMARK_PHOTOS/0000.jpg}
 linux_exe=$PWD/build/default/ui/colormark
 export work exe setup listed_name version photo linux_exe
 

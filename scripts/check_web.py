@@ -375,8 +375,9 @@ def main():
     parser.add_argument("site")
     parser.add_argument("--pictures")
     parser.add_argument("--runs", type=int, default=5)
+    # Real photos are not the project's: a folder of them is named from outside.
     parser.add_argument("--photo", default=os.path.join(
-        HERE, "..", "..", "shared", "photos", "bench", "0000.jpg"))
+        os.environ.get("COLORMARK_PHOTOS", ""), "0000.jpg"))
     parser.add_argument("--linux", default=os.path.join(HERE, "..", "build", "default", "ui",
                                                         "colormark"))
     args = parser.parse_args()

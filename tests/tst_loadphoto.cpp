@@ -301,13 +301,17 @@ private slots:
         QVERIFY(loaded.Image.isNull());
     }
 
-    // Photos taken of real parts, where the machine has them: each loads whole, as taken.
+    // Photos taken of real parts, in the folder $COLORMARK_PHOTOS names where the machine has
+    // some: each loads whole, as taken.
     void benchPhotos()
     {
-        const QDir photos(QStringLiteral(COLORMARK_SOURCE_DIR "/../shared/photos/bench"));
-        const QStringList names = photos.entryList({QStringLiteral("*.jpg")}, QDir::Files);
+        const QString folder = qEnvironmentVariable("COLORMARK_PHOTOS");
+        const QDir photos(folder);
+        const QStringList names = folder.isEmpty()
+            ? QStringList()
+            : photos.entryList({QStringLiteral("*.jpg")}, QDir::Files);
         if (names.isEmpty())
-            QSKIP("no photos beside the source tree");
+            QSKIP("no folder of real photos named in COLORMARK_PHOTOS");
         for (const QString& name : names) {
             const TLoadedPhoto loaded = LoadPhoto(photos.filePath(name));
             QVERIFY2(
