@@ -98,6 +98,7 @@ public:
         : FInfo(info)
         , FBody(body)
         , FBands(bands)
+        , FOneEnd(IsOneEndScheme(info))
     { }
 
     // Every reading of the bands kept (indices into the bands, along the body) at a ring count
@@ -136,7 +137,6 @@ public:
     }
 
     std::vector<TScored> Found;
-    bool FOneEnd = false;
 
 private:
     void ReadOneWay(const std::vector<int>& rows, const std::vector<int>& order, int body,
@@ -211,6 +211,7 @@ private:
     const TSchemeInfo& FInfo;
     int FBody;
     std::span<const TBandSeen> FBands;
+    bool FOneEnd;
     double FBest = -std::numeric_limits<double>::infinity();
 };
 
@@ -295,7 +296,6 @@ std::vector<TCandidate> DecodeBands(
 
     const TSchemeStateGuard guard(*info->Scheme);
     TDecoder decoder(*info, body, kept);
-    decoder.FOneEnd = IsOneEndScheme(*info);
     // The likeliest sets first, so that the bound on what is worth looking at rises early.
     auto sets = KeptSets(kept);
     std::stable_sort(
