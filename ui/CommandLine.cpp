@@ -78,6 +78,7 @@ void Describe(QCommandLineParser& parser, bool listQtOptions)
         Translated(QT_TRANSLATE_NOOP("main", "Язык программы: %1."))
             .arg(AvailableLanguages().join(QStringLiteral(", "))),
         QStringLiteral("code")});
+    parser.addOption(CompactOption());
     parser.addOption({QStringLiteral("read-photo"),
         Translated(QT_TRANSLATE_NOOP("main",
             "Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и "
@@ -279,6 +280,14 @@ int Run()
 }
 
 } // namespace
+
+QCommandLineOption CompactOption()
+{
+    return {QStringLiteral("compact"),
+        Translated(QT_TRANSLATE_NOOP("main",
+            "Показать окно так, как оно устроено для телефона: в один столбец, с крупными "
+            "элементами."))};
+}
 
 std::optional<int> RunWithoutWindow(int argc, char* argv[])
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCommandLineOption>
+
 #include <optional>
 
 // What the command line asks for that needs no window: --help, --help-all, --version,
@@ -9,3 +11,6 @@
 // in a package check alike; gives the exit status. Nothing when the window is to open: the
 // command line is then known to be sound.
 std::optional<int> RunWithoutWindow(int argc, char* argv[]);
+
+// --compact: the window in the arrangement made for a phone, on a desktop (ui/Arrangement.h).
+QCommandLineOption CompactOption();

@@ -106,6 +106,7 @@ void TVemto::CreateCommands()
 
 bool TVemto::eventFilter(QObject* watched, QEvent* event)
 {
+    LongPressEvent(watched, event);
     if ((watched == gbResult || watched == lbResult)
         && event->type() == QEvent::MouseButtonDblClick) {
         OpenValueEditor();

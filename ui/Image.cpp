@@ -100,6 +100,14 @@ QImage& TImage::Picture()
     return FPicture;
 }
 
+void TImage::SetZoom(qreal zoom)
+{
+    if (zoom == FZoom)
+        return;
+    FZoom = zoom;
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     if (FPicture.isNull())
@@ -107,7 +115,15 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // Scaled for a high-density screen without smoothing, so the rings keep sharp edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QPoint topLeft((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2);
-    painter.setClipRegion(FShape.translated(topLeft));
-    painter.drawImage(topLeft, FPicture);
+    if (FZoom == 1) {
+        const QPoint topLeft((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2);
+        painter.setClipRegion(FShape.translated(topLeft));
+        painter.drawImage(topLeft, FPicture);
+        return;
+    }
+    const QSizeF shown = QSizeF(FPicture.size()) * FZoom;
+    painter.translate((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    painter.scale(FZoom, FZoom);
+    painter.setClipRegion(FShape);
+    painter.drawImage(QPoint(0, 0), FPicture);
 }

@@ -5,8 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
-// Shows its own true-colour copy of a picture centred and unscaled, transparent where the
-// picture has the colour of its bottom-left pixel (the background) connected to its edge.
+// Shows its own true-colour copy of a picture centred, unscaled unless zoomed, transparent where
+// the picture has the colour of its bottom-left pixel (the background) connected to its edge.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
     // The drawing surface (pixel read, flood fill); the control repaints after any change.
     QImage& Picture();
     const QImage& Picture() const { return FPicture; }
+    // Draws the picture `zoom` times its size, without smoothing (the compact window's picture
+    // across a phone's width); 1 as designed.
+    void SetZoom(qreal zoom);
+    qreal Zoom() const { return FZoom; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,4 +33,5 @@ private:
     // painting only ever fills closed areas inside the outline, so it never changes. The
     // picture is drawn clipped to it, so no keyed copy of the picture is kept.
     QRegion FShape;
+    qreal FZoom = 1;
 };

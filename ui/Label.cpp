@@ -15,7 +15,8 @@ void TLabel::paintEvent(QPaintEvent*)
     QString shown = text();
     shown.remove(QLatin1Char('\r'));
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(),
-        QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(), shown,
-        foregroundRole());
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()))
+        | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    style()->drawItemText(
+        &painter, contentsRect(), flags, palette(), isEnabled(), shown, foregroundRole());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Language.h"
 
+#include "CommandLine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +42,7 @@ QCommandLineOption DescribeOptions(QCommandLineParser& parser, const QStringList
             .arg(available.join(QStringLiteral(", "))),
         QStringLiteral("code"));
     parser.addOption(language);
+    parser.addOption(CompactOption());
     return language;
 }
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstring>
@@ -54,6 +55,11 @@ QFont WindowFont(int px)
     font.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     return font;
+}
+
+Qt::Alignment LabelAlignment(unsigned flags)
+{
+    return Qt::AlignTop | (flags & fCentred ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
 } // namespace
@@ -345,8 +351,7 @@ QWidget* TVemto::CreateControl(const ControlRow& row)
     case Kind::Label: {
         auto* label = new TLabel(parent);
         label->setText(caption);
-        label->setAlignment(
-            Qt::AlignTop | (row.flags & fCentred ? Qt::AlignHCenter : Qt::AlignLeft));
+        label->setAlignment(LabelAlignment(row.flags));
         w = label;
         break;
     }
@@ -437,13 +442,44 @@ void TVemto::CreateControls()
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
-    // Auto-size: the client area fits the controls that are shown.
+    setFixedSize(DesignedSize());
+}
+
+QSize TVemto::DesignedSize()
+{
+    // Auto-size: the client area fits the controls shown at start.
     QRect extent;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden())
-            extent = extent.united(child->geometry());
+    for (const ControlRow& row : Controls()) {
+        if (!row.parent && !(row.flags & (fHidden | fOnDemand)))
+            extent = extent.united(QRect(row.at, row.size));
     }
-    setFixedSize(extent.right() + 1, extent.bottom() + 1);
+    return {extent.right() + 1, extent.bottom() + 1};
+}
+
+void TVemto::RestoreDesignedControls()
+{
+    for (const ControlRow& row : Controls()) {
+        QWidget* w = findChild<QWidget*>(QLatin1String(row.name));
+        if (!w)
+            continue;
+        w->setGeometry(QRect(row.at, row.size));
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setAlignment(LabelAlignment(row.flags));
+        // An empty font inherits the window's again.
+        w->setFont(
+            row.fontPx != 0 && row.fontPx != kWindowFontPx ? WindowFont(row.fontPx) : QFont());
+    }
+    imgRes->SetZoom(1);
+    setFixedSize(DesignedSize());
+    if (edValue)
+        edValue->setGeometry(EditorRect());
+    if (lbHint) {
+        lbHint->setGeometry(HintRect());
+        lbHint->setWordWrap(false);
+        QFont font = lbHint->font();
+        font.setPixelSize(HintFontPx());
+        lbHint->setFont(font);
+    }
 }
 
 void TVemto::FindFixedControls()

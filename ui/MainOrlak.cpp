@@ -135,6 +135,9 @@ void TVemto::SchemeChanged()
     lbBodyC->setText(tr("Вариантов корпусов: ") + QString::number(scheme.LastBody() + 1));
 
     ShowTheory();
+    // The compact window has a row for each of the scheme's rings and no more.
+    if (FCompact)
+        ArrangeCompact();
 
     BodyChanged();
 }

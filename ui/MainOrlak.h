@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -13,6 +15,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
+class QToolButton;
 struct TCandidate;
 class TImage;
 struct TLoadedPhoto;
@@ -46,12 +50,20 @@ public:
     // Asks for a photo file, over `over` (the window when none), without waiting for the answer.
     void ChoosePhotoFile(QWidget* over = nullptr);
 
+    // Arranges the window for a screen of `available` size: as designed where that fits, else
+    // compact, filling it (Arrangement.h, CompactLayout.cpp).
+    void ArrangeFor(QSize available);
+    bool Compact() const;
+    // The designed window's size.
+    static QSize DesignedSize();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The controls of one ring row, as the control table holds them.
@@ -72,6 +84,8 @@ private:
     QWidget* OnDemandControl(const char* name);
     // The fixed controls' fields, filled once the controls are made.
     void FindFixedControls();
+    // Every control made at start back at its designed place and size, in its designed font.
+    void RestoreDesignedControls();
     void FormCreate();
     void FormShow();
     void FindRingControls();
@@ -88,6 +102,24 @@ private:
     void PaintRings();
     // The theory panel's text for the current scheme, while the panel is shown.
     void ShowTheory();
+
+    // The compact arrangement (CompactLayout.cpp).
+    void ArrangeCompact();
+    void ArrangeDesigned();
+    void MakeCompactButtons();
+    // Puts each control at its compact place, moved up by the part scrolled away.
+    void ApplyPlaces();
+    // The ring rows shown: none under the theory, in the compact window only the scheme's own.
+    void ShowCompactRows();
+    // A swipe scrolling the compact window's content.
+    bool CompactEvent(QEvent* event);
+    // A finger held on the result; never takes the event.
+    bool LongPressEvent(QObject* watched, QEvent* event);
+    // Where the theory panel, the value editor and the hint lie in the arrangement shown.
+    QRect TheoryRect() const;
+    QRect EditorRect() const;
+    QRect HintRect() const;
+    int HintFontPx() const;
 
     // The window's commands beyond its controls: keys that work anywhere in it, some of them
     // also entries of the result box's menu (Commands.cpp).
@@ -154,6 +186,18 @@ private:
     QLabel* lbHint = nullptr;
     QPointer<QWidget> FFocusBeforeEdit;
     QPointer<TPhotoView> FPhotoView;
+
+    // The compact arrangement: whether it is shown, each control's place in the content, the
+    // part scrolled away, the content's height, the theory panel's place in the content.
+    bool FCompact = false;
+    std::vector<std::pair<QWidget*, QRect>> FPlaces;
+    int FScrollY = 0;
+    int FContentHeight = 0;
+    QRect FTheoryRect;
+    QPointer<QToolButton> FValueButton;
+    QPointer<QToolButton> FPhotoButton;
+    QTimer* FLongPress = nullptr;
+    QPoint FPressAt;
 };
 
 extern TVemto* Vemto;

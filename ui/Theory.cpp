@@ -16,18 +16,12 @@ void TVemto::cbTheoryClick(QObject*)
     // The panel is made the first time it is asked for: most sessions never show it, and
     // the window comes up sooner without it.
     auto* memo = static_cast<QPlainTextEdit*>(OnDemandControl("memTheory"));
-    // It spans the client width from just below the top row to the bottom edge.
-    const int top = cbVar->geometry().bottom() + 2;
-    memo->setGeometry(0, top, width(), height() - top);
+    memo->setGeometry(TheoryRect());
 
     const bool checked = cbTheory->isChecked();
     memo->setVisible(checked);
     ShowTheory();
-    for (const TRingCtlRow& row : RingCtl) {
-        row.cb->setVisible(!checked);
-        row.ud->setVisible(!checked);
-        row.lb->setVisible(!checked);
-    }
+    ShowCompactRows();
     udImg->setVisible(!checked);
     imgRes->setVisible(!checked);
 }

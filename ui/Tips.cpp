@@ -27,6 +27,8 @@ bool TVemto::event(QEvent* event)
         }
         return true;
     }
+    if (FCompact && CompactEvent(event))
+        return true;
     return QWidget::event(event);
 }
 

@@ -21,12 +21,6 @@
 
 namespace {
 
-// Over the result's first line, and the line under the result's two lines (the result is
-// drawn from the top of its label), both inside the result box.
-constexpr QRect kEditorRect(4, 18, 241, 22);
-constexpr QRect kHintRect(2, 55, 245, 15);
-constexpr int kHintFontPx = 11;
-
 QString Example(const TElement& scheme)
 {
     const TSchemeRoles* roles = RolesOf(scheme);
@@ -50,7 +44,7 @@ void TVemto::OpenValueEditor()
     if (!edValue) {
         edValue = new QLineEdit(gbResult);
         edValue->setObjectName(QStringLiteral("edValue"));
-        edValue->setGeometry(kEditorRect);
+        edValue->setGeometry(EditorRect());
         // Reached by its keys and the result box, never by Tab: the window's tab order stays as
         // it was designed.
         edValue->setFocusPolicy(Qt::ClickFocus);
@@ -134,11 +128,12 @@ void TVemto::ShowHint(const QString& hint)
             return;
         lbHint = new QLabel(gbResult);
         lbHint->setObjectName(QStringLiteral("lbHint"));
-        lbHint->setGeometry(kHintRect);
+        lbHint->setGeometry(HintRect());
+        lbHint->setWordWrap(FCompact);
         lbHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbHint->setTextFormat(Qt::PlainText);
         QFont font = lbHint->font();
-        font.setPixelSize(kHintFontPx);
+        font.setPixelSize(HintFontPx());
         lbHint->setFont(font);
         QPalette grey = lbHint->palette();
         grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));

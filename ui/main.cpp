@@ -6,9 +6,13 @@
 #include "Language.h"
 #include "MainOrlak.h"
 #include "Value.h"
+#ifdef Q_OS_WASM
+#include "BrowserScreen.h"
+#endif
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -56,14 +60,22 @@ int main(int argc, char* argv[])
         PreloadGroupBoxFrame();
         TVemto window;
 #ifdef Q_OS_WASM
+        ArrangeForPage(window);
         // The page's screen is made for a window of the size the build gave it.
-        if (window.size() != QSize(COLORMARK_WINDOW_WIDTH, COLORMARK_WINDOW_HEIGHT)) {
+        if (TVemto::DesignedSize() != QSize(COLORMARK_WINDOW_WIDTH, COLORMARK_WINDOW_HEIGHT)) {
             std::fprintf(stderr, "colormark: the window is %dx%d, the page's screen %dx%d\n",
                 window.width(), window.height(), COLORMARK_WINDOW_WIDTH, COLORMARK_WINDOW_HEIGHT);
         }
         // The page is named as the window is, in the language shown.
         emscripten::val::global("document")
             .set("title", QApplication::applicationName().toStdString());
+#else
+        // As a phone's screen, where the desktop's has room for it; the window may be resized.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--compact"))) {
+            const QSize phone(390, 844);
+            window.ArrangeFor(phone.boundedTo(window.screen()->availableSize() * 9 / 10));
+            window.move(window.screen()->availableGeometry().topLeft());
+        }
 #endif
         window.show();
         // In a browser this hands the program to the page's event loop and does not return.
