@@ -94,10 +94,6 @@ class TestCompactLayout : public QObject, TWindowUnderTest
                 faults << LabelOverflow(*label);
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
                 faults << ComboOverflow(*combo);
-                if (combo->count() > 0 && combo->view()->sizeHintForRow(0) < 44)
-                    faults << QStringLiteral("%1's open entries %2 px high")
-                                  .arg(name)
-                                  .arg(combo->view()->sizeHintForRow(0));
             }
             if (auto* button = qobject_cast<QAbstractButton*>(w);
                 button && button->sizeHint().width() > button->width())
@@ -181,6 +177,16 @@ private slots:
         });
         CheckAll();
         QTest::keyClick(Get<QLineEdit>(QStringLiteral("edValue")), Qt::Key_Escape);
+        // The open lists' entries a finger's height.
+        for (QComboBox* list : {Get<QComboBox>(QStringLiteral("cbVar")), Cb(0)}) {
+            list->showPopup();
+            const int high = list->view()->visualRect(list->model()->index(1, 0)).height();
+            if (high < 44)
+                faults << QStringLiteral("%1's open entries %2 px high")
+                              .arg(list->objectName())
+                              .arg(high);
+            list->hidePopup();
+        }
         WalkShownScheme([this] { CheckAll(); }, [this](int) { CheckAll(); });
         // The theory lies over the picture and the rows, the commands still reachable.
         Get<QCheckBox>(QStringLiteral("cbTheory"))->click();

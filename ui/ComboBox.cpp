@@ -6,17 +6,21 @@
 
 namespace {
 
-constexpr int kItemHeight = 15;
-
 class TItemDelegate final : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TItemDelegate(const TComboBox& list)
+        : QStyledItemDelegate(const_cast<TComboBox*>(&list))
+        , FList(list)
+    { }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), FList.ItemHeight()};
     }
+
+private:
+    const TComboBox& FList;
 };
 
 } // namespace
@@ -34,7 +38,7 @@ void TComboBox::showPopup()
     // font is the window's (the scheme list) does not otherwise make before it is opened.
     if (!FListMade) {
         FListMade = true;
-        setItemDelegate(new TItemDelegate(this));
+        setItemDelegate(new TItemDelegate(*this));
     }
     QComboBox::showPopup();
 }

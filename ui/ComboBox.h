@@ -15,10 +15,14 @@ public:
     explicit TComboBox(QWidget* parent = nullptr);
 
     void showPopup() override;
+    // The open list's items this high (a finger's height in the compact window); 15 as designed.
+    void SetItemHeight(int px) { FItemHeight = px; }
+    int ItemHeight() const { return FItemHeight; }
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool FListMade = false;
+    int FItemHeight = 15;
 };

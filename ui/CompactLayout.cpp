@@ -5,6 +5,7 @@
 #include "Arrangement.h"
 #include "MainOrlak.h"
 
+#include "ComboBox.h"
 #include "Element.h"
 #include "Image.h"
 #include "UpDown.h"
@@ -22,7 +23,6 @@
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>
 #include <QScroller>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -46,26 +46,17 @@ QFont TextFont(const QWidget& like, int px)
     return font;
 }
 
-// An open list's entries a finger's height.
-class TTouchDelegate : public QStyledItemDelegate
+// A list's open entries a finger's height, scrolled with a swipe.
+void MakeListTouchSized(QComboBox& list, bool touch)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(size.height(), kTarget));
-        return size;
-    }
-};
-
-// A list's open entries a finger's height, scrolled with a swipe; once for each list.
-void MakeListTouchSized(QComboBox& list)
-{
-    if (dynamic_cast<TTouchDelegate*>(list.itemDelegate()))
+    auto* own = qobject_cast<TComboBox*>(&list);
+    if (!own || (own->ItemHeight() == kTarget) == touch)
         return;
-    list.setItemDelegate(new TTouchDelegate(&list));
-    QScroller::grabGesture(list.view()->viewport(), QScroller::LeftMouseButtonGesture);
+    own->SetItemHeight(touch ? kTarget : 15);
+    if (touch)
+        QScroller::grabGesture(list.view()->viewport(), QScroller::LeftMouseButtonGesture);
+    else
+        QScroller::ungrabGesture(list.view()->viewport());
 }
 
 // The width of a band's list that shows its longest colour beside its swatch and arrow.
@@ -141,6 +132,8 @@ void TVemto::ArrangeDesigned()
     }
     QScroller::ungrabGesture(this);
     FScrollY = 0;
+    for (auto* list : findChildren<QComboBox*>())
+        MakeListTouchSized(*list, false);
     RestoreDesignedControls();
     if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("memTheory")))
         memo->setGeometry(TheoryRect());
@@ -304,7 +297,7 @@ void TVemto::ArrangeCompact()
         place(row.ud, QRect(x + listWidth, y, kTarget, kTarget), text);
         place(row.lb, QRect(labelLeft, y, labelWidth, rowHeight), small);
         row.lb->setWordWrap(true);
-        MakeListTouchSized(*row.cb);
+        MakeListTouchSized(*row.cb, true);
         y += rowHeight + 2;
     }
     y += kGap - 2;
@@ -324,7 +317,7 @@ void TVemto::ArrangeCompact()
         text);
     y += kTarget + kMargin;
 
-    MakeListTouchSized(*cbVar);
+    MakeListTouchSized(*cbVar, true);
 
     // Taller than the screen: a swipe moves the window's content, as a page would scroll.
     FContentHeight = std::max(y, area.height());
