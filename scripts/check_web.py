@@ -6,8 +6,10 @@ In a browser that asks for Russian, at scales 1 and 2, and in English (?lang=en)
 that asks for Simplified Chinese: the page loads and is titled as the window, the whole window is
 drawn, a click gives it the focus, F2, "4k7 5%", Enter and Ctrl+C put the line the Linux build
 copies on the system clipboard; the page fetches the file of Chinese letters for Chinese only.
-On a 390x844 phone screen the whole window is shown and taps work as clicks. The browser's console shows no error
-anywhere. Measures the time from navigation to the first painted frame, with a cold and with a
+On a phone (touch, device pixel ratio 3), upright at 390x844 and turned at 844x390, the window
+takes its compact arrangement over the whole page: taps on the band count's arrows and on the
+value editor's button, the value typed and Enter give the line the Linux build copies. The
+browser's console shows no error anywhere. Measures the time from navigation to the first painted frame, with a cold and with a
 warm cache (median of --runs runs each). With --pictures, writes the README's pictures to DIR.
 A photo (--photo, a real one from outside the project; skipped with a note when it is not there)
 is read in a Russian browser twice, once picked in the file chooser Ctrl+O opens (which asks for
@@ -103,8 +105,9 @@ def browser(language, profile, phone=False, scale=1, page_events=False):
         options.add_argument(flag)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if phone:
+        width, height = phone
         options.add_experimental_option("mobileEmulation", {
-            "deviceMetrics": {"width": 390, "height": 844, "pixelRatio": 3, "touch": True}})
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3, "touch": True}})
     logs = {"browser": "ALL"}
     if page_events:
         # The page's DevTools events (the file chooser opening) reach us through chromedriver's
@@ -117,6 +120,13 @@ def browser(language, profile, phone=False, scale=1, page_events=False):
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FRAME_PROBE})
     driver.set_script_timeout(120)
     return driver
+
+
+def touch(driver, x, y):
+    """A finger's tap at page position (x, y)."""
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                           {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 
 def check(condition, what):
@@ -197,7 +207,7 @@ def session(origin, profile, query, expected, title, picture=None, phone=False, 
     keys copy the expected line, the page fetched exactly the font files `fonts`, and the console
     stays free of errors; the settled page goes to `picture`."""
     driver = browser(language, profile, phone=phone, scale=scale)
-    what = "phone" if phone else "%s at scale %d" % (query or language, scale)
+    what = "phone %dx%d" % tuple(phone) if phone else "%s at scale %d" % (query or language, scale)
     try:
         open_page(driver, origin + query)
         check(wait_for(driver, "return document.title === %r" % title),
@@ -208,20 +218,23 @@ def session(origin, profile, query, expected, title, picture=None, phone=False, 
         left, top, width, height, page_width, page_height = rect
         check(left >= 0 and top >= 0 and left + width <= page_width
               and top + height <= page_height, "the whole window on the page (%s): %s" % (what, rect))
-        # Positions in the window's own layout, scaled as the page shows it.
-        ratio = width / 608
         if phone:
-            check(page_width == 390, "a phone's 390-pixel page")
+            check([width, height] == [page_width, page_height],
+                  "the compact window over the whole %dx%d page" % tuple(phone))
+            tap = lambda x, y: touch(driver, x, y)
+            # Two taps on the band count's lower arrow (6 bands to 4), then the value editor's
+            # button, at their places in the compact window (ui/CompactLayout.cpp) for Russian.
+            upright = page_width < page_height
             for _ in range(2):
-                point = {"x": left + 505 * ratio, "y": top + 18 * ratio}
-                driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                       {"type": "touchStart", "touchPoints": [point]})
-                driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                       {"type": "touchEnd", "touchPoints": []})
+                tap(93, 116)
+            tap(*((60, 720) if upright else (490, 336)))
+            ActionChains(driver).pause(0.3).send_keys("4k7 5%").pause(0.2).send_keys(
+                Keys.ENTER).pause(0.2).key_down(Keys.CONTROL).send_keys("c").key_up(
+                Keys.CONTROL).perform()
         else:
             ActionChains(driver).move_to_element_with_offset(
                 screen(driver), int(-width / 2 + 10), int(-height / 2 + 10)).click().perform()
-        type_value(driver, "4k7 5%")
+            type_value(driver, "4k7 5%")
         copied = wait_for_clipboard(driver, origin, expected)
         check(copied == expected, "Ctrl+C copied «%s» (%s)" % (copied, what))
         fetched = driver.execute_script(
@@ -232,7 +245,8 @@ def session(origin, profile, query, expected, title, picture=None, phone=False, 
         errors = errors_in_console(driver)
         check(not errors, "no error in the console (%s): %s" % (what, errors))
         if picture:
-            ActionChains(driver).move_by_offset(0, int(height / 2 + 4)).perform()
+            if not phone:
+                ActionChains(driver).move_by_offset(0, int(height / 2 + 4)).perform()
             window_settled(driver, picture)
     finally:
         driver.quit()
@@ -398,7 +412,9 @@ def main():
         session(origin, profile(), "?lang=en", EXPECTED["en"], TITLE["en"],
                 picture("web-en.png"))
         session(origin, profile(), "", EXPECTED_FOUR, TITLE["ru"], picture("web-phone.png"),
-                phone=True)
+                phone=(390, 844))
+        session(origin, profile(), "", EXPECTED_FOUR, TITLE["ru"],
+                picture("web-phone-landscape.png"), phone=(844, 390))
         session(origin, profile(), "", EXPECTED["zh"], TITLE["zh"], picture("web-zh.png"),
                 language="zh-CN", fonts=["fonts/zh.ttf"])
         photo = os.path.abspath(args.photo)

@@ -8,9 +8,10 @@
 // sideways).
 enum class TArrangement { Designed, Compact };
 
-// Lower than this a screen is a phone turned sideways: the designed window would fit, but only
-// with controls far too small for a finger.
-constexpr int kCompactBelowHeight = 480;
+// Lower than this a screen is a phone turned sideways (390 to 430 pixels): the designed window
+// would fit, but only with controls far too small for a finger. A desktop browser's 800x600
+// window leaves its page 457.
+constexpr int kCompactBelowHeight = 440;
 
 // The one rule that picks the arrangement for a screen (a browser page's viewport) of `available`
 // logical pixels, the designed window being `designed`.
