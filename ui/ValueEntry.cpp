@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,10 @@ void TVemto::OpenValueEditor()
     edValue->show();
     edValue->raise();
     edValue->setFocus(Qt::ShortcutFocusReason);
+    // Opened by a tap on its button, the field asks for the phone's keyboard itself: only a tap
+    // on the field would.
+    if (FCompact)
+        QGuiApplication::inputMethod()->show();
 }
 
 void TVemto::CloseValueEditor()
