@@ -236,8 +236,7 @@ private slots:
         Row("hyphenated label",
             {chinese, "    4,7 pF ±10 %\n\rTK-Gruppe: NPO", "tol ±10; ring 5:2"});
         Row("its first part", {chinese, "4k7 TK 50 ppm/K", "tcr 50"});
-        Row("full-width colon",
-            {chinese, "22 nF 10 V\n\r容差：±0.25 pF", "volt 10; tol ±0.25 pF"});
+        Row("full-width colon", {chinese, "22 nF 10 V\n\r容差：±0.25 pF", "volt 10; tol ±0.25 pF"});
         Row("full-width colon, a blank after it",
             {chinese, "22 nF 10 V\n\r容差： ±0,25 pF", "volt 10; tol ±0.25 pF"});
         Row("narrow no-break space before the colon",
