@@ -28,3 +28,12 @@ inline QString ResultItems(const QString& first, const QString& second)
     return QCoreApplication::translate("Marking", "%1  %2", "two items of a result on one line")
         .arg(first, second);
 }
+
+// Whether the texts are the program's own, no translation shown: every translation names its
+// language in the entry kept for that.
+bool OwnLanguageShown();
+
+// A fixed text that holds a number with a point ("±0.1пФ", a film capacitor's "0.047"), as the
+// result line shows it: the program's own texts keep the point they are written with; a
+// translation writes the number with the decimal separator of every other number on the line.
+QString RegionalNumbers(QString text);

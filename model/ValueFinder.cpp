@@ -504,7 +504,7 @@ private:
 };
 
 // "−1.1 %": the relative difference with a real minus sign, one decimal, more when that shows
-// nothing but zeros.
+// nothing but zeros, and "%" as the language writes it after a number.
 QString PercentText(long double relative)
 {
     const long double percent = relative * 100;
@@ -514,7 +514,8 @@ QString PercentText(long double relative)
         && FormatFixed(magnitude, 0, decimals).remove(DecimalSeparator()).toLongLong() == 0)
         ++decimals;
     const QString sign = percent < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
-    return sign + FormatFixed(magnitude, 0, decimals) + QStringLiteral(" %");
+    return QCoreApplication::translate("ValueEntry", "%1 %", "a difference in per cent")
+        .arg(sign + FormatFixed(magnitude, 0, decimals));
 }
 
 // The unit as the decoder wrote it after the number: "кOm", "мкФ".

@@ -158,13 +158,19 @@ bool IsColon(QChar c)
     return c == u':' || c == u'\uFF1A';
 }
 
-// The words of the shown language's labels, without their colons.
+// The words of the shown language's labels, without their colons. Any blank parts them, as the
+// text read has every blank made plain: French writes a narrow no-break space before its colon.
 QStringList LookUpLabelWords()
 {
     QStringList words;
     for (const char* source : kLabelSources) {
         const QString text = QCoreApplication::translate("Marking", source);
-        for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !text[i].isSpace())
+                continue;
+            QString word = text.sliced(start, i - start);
+            start = i + 1;
             while (!word.isEmpty() && IsColon(word.back()))
                 word.chop(1);
             if (!word.isEmpty() && !words.contains(word))
@@ -231,6 +237,16 @@ public:
     }
     // Whether a word that ends at `at` ends there (no letter or digit follows).
     bool WordEndsAt(qsizetype at) const { return at >= FText.size() || !IsWordChar(FText[at]); }
+    // The colon after a label or a phrase, with the blanks before it where the language writes
+    // one ("Tolérance : "); nothing when no colon follows.
+    void SkipColon()
+    {
+        qsizetype at = Pos;
+        while (At(at) == u' ')
+            ++at;
+        if (IsColon(At(at)))
+            Pos = at + 1;
+    }
 
 private:
     QStringView FText;
@@ -765,8 +781,7 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
                 extra.Length = phraseLength;
                 out.Extras.append(extra);
             }
-            if (IsColon(s.Peek()))
-                ++s.Pos;
+            s.SkipColon();
             continue;
         }
         // The longest label written here: "TK-Gruppe" rather than "TK".
@@ -780,8 +795,7 @@ TParsedText ParseMarkingText(QStringView text, std::span<const TPhrase> phrases)
         std::for_each(shownLabels.cbegin(), shownLabels.cend(), longerLabel);
         if (labelLength > 0) {
             s.Pos += labelLength;
-            if (IsColon(s.Peek()))
-                ++s.Pos;
+            s.SkipColon();
             continue;
         }
 

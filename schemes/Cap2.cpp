@@ -4,6 +4,7 @@
 #include "CapacitanceText.h"
 #include "CapacitorTheory.h"
 #include "DigitRings.h"
+#include "MarkingText.h"
 #include "PictureNames.h"
 #include "ResistorRings.h"
 #include "SchemeData.h"
@@ -110,14 +111,14 @@ void ValueCap2(int Index, std::span<const int> Sel, QString& Text)
     QString tolerance;
     if (m->RingCount() >= 4) {
         tolerance = m->ValueText(rTolerance);
-        // Below 10 pF a black or brown tolerance ring gives an absolute tolerance. The point is
-        // part of the text, not a decimal separator.
+        // Below 10 pF a black or brown tolerance ring gives an absolute tolerance. The program's
+        // own text keeps its point; a translation's takes the separator of the line.
         if (picofarads < 10) {
             const quint8 kind = m->Entry(rTolerance).Kind;
             if (kind == pcBlack)
                 tolerance = QCoreApplication::translate("Marking", "±2пФ");
             else if (kind == pcBrown)
-                tolerance = QCoreApplication::translate("Marking", "±0.1пФ");
+                tolerance = RegionalNumbers(QCoreApplication::translate("Marking", "±0.1пФ"));
         }
     }
     // Cyrillic letters throughout, unlike the ring's caption.

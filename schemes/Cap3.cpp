@@ -42,8 +42,9 @@ constexpr TColourRow kMultiplier[] {
     {pcWhite, Cur(0.1)},
 };
 
-// Each text is shown as it stands, so the picofarad tolerances keep their point. Each is written
-// as the language shown writes it (a blank before "%", the order of a range).
+// The program's own texts are shown as they stand, so the picofarad tolerances keep their point;
+// a translation's take the separator of the line. Each is written as the language shown writes
+// it (a blank before "%", the order of a range).
 constexpr TColourRow kTolerance[] {
     {pcBlack, Str(QT_TRANSLATE_NOOP("Marking", "±20%"))},
     {pcBrown, Str(QT_TRANSLATE_NOOP("Marking", "±1%"))},

@@ -58,8 +58,9 @@ constexpr TRingRow kRings[] {
 
 // The known combinations: the first two colours pick the row, the third the decade. The texts
 // are microfarads, the first two colours being the significant figures of the value in
-// picofarads and the third its power of ten (orange 10^3, yellow 10^4, green 10^5). They are
-// shown exactly as written here, whatever the decimal separator.
+// picofarads and the third its power of ten (orange 10^3, yellow 10^4, green 10^5). The
+// program's own texts show them exactly as written here, whatever the decimal separator; a
+// translation with the separator of the rest of the line.
 struct Combination
 {
     quint8 first;
@@ -130,7 +131,7 @@ void ValueCapFilm(int Index, std::span<const int> Sel, QString& Text)
         return;
     }
     // The voltage is written before the tolerance.
-    Text = ResultItems(
-        ResultItems(QString::fromUtf8(value) + UnitText("мкФ"), m->ValueText(rVoltage)),
+    Text = ResultItems(ResultItems(RegionalNumbers(QString::fromUtf8(value)) + UnitText("мкФ"),
+                           m->ValueText(rVoltage)),
         m->ValueText(rTolerance));
 }

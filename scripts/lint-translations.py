@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Each translation in translations/*.ts keeps what the program relies on in its texts: every
 placeholder (%1, %2 ...) of the Russian text, blanks at the start and end where the Russian text
-has them (the result box's title, the labels a value follows), the theory's paragraph indent, and
-no line break the Russian text does not have. Units ("Unit") set their own blanks."""
+has them (the result box's title, the labels a value follows; a full-width colon at the end
+carries its own space), the theory's paragraph indent, and no line break the Russian text does
+not have. Units ("Unit") set their own blanks."""
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -30,6 +31,10 @@ def problems(path):
                     text.startswith('     ') and not text.startswith('      ')):
                 found.append(f'{where}: a paragraph starts with five blanks: «{text[:30]}»')
             for edge, test in (('start', lambda s: s[:1].isspace()), ('end', lambda s: s[-1:].isspace())):
+                # A full-width colon carries its own space: "误差：" takes its value as
+                # "Tolerance: " does, and ends "方式：" as "Scheme:" ends.
+                if edge == 'end' and text.endswith('\uff1a'):
+                    continue
                 if test(source) != test(text):
                     found.append(f'{where}: a blank at the {edge} in one text but not the other: «{text}»')
     return found

@@ -161,7 +161,11 @@ private slots:
         InstallLanguage(QStringLiteral("ru"));
         FreeElemList();
     }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        SetDecimalSeparator(QLatin1Char('.'));
+    }
 
     void availableLanguages() { QCOMPARE(AvailableLanguages(), kLanguages); }
 
@@ -196,6 +200,30 @@ private slots:
         QFETCH(QStringList, preferred);
         QFETCH(QString, chosen);
         QCOMPARE(ChooseLanguage(preferred, kLanguages), chosen);
+    }
+
+    // A code the program has no translation for is refused, whoever asks: what was installed
+    // before is removed, and the program speaks its own language.
+    void refusedLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a language it lacks") << QStringLiteral("nl");
+        QTest::newRow("a region") << QStringLiteral("pt_BR");
+        QTest::newRow("capitals") << QStringLiteral("DE");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a path") << QStringLiteral("../de");
+    }
+    void refusedLanguage()
+    {
+        QFETCH(QString, code);
+        QVERIFY(InstallLanguage(QStringLiteral("de")));
+        QCOMPARE(QCoreApplication::translate("Marking", "Допуск"), QStringLiteral("Toleranz"));
+        const bool installed = InstallLanguage(code);
+        BuildElemList(); // in the language now installed, for the tests after this one
+        QVERIFY(!installed);
+        QCOMPARE(ShownLanguage(), QStringLiteral("ru"));
+        QCOMPARE(QCoreApplication::translate("Marking", "Допуск"), QStringLiteral("Допуск"));
+        QCOMPARE(QCoreApplication::translate("QShortcut", "Ctrl"), QStringLiteral("Ctrl"));
     }
 
     void languageOption_data()
@@ -308,6 +336,37 @@ private slots:
         row("en", "cb4", "Gold");
         row("en", "lbResult", "  4.7 kΩ ±5%\n\r");
         row("en", "copy", "4.7 kΩ ±5% — Yellow, Violet, Red, Gold");
+        // In every language: the dash between a group and its scheme, a band's caption with the
+        // language's colon and its meaning with its "%", and "%" in the nearest value's message.
+        row("ru", "nearest", "Точно не кодируется; ближайший 4730 Om (+0.1 %)");
+        row("en", "nearest", "No exact match; nearest: 4730 Ω (+0.1%)");
+        row("de", "cbVar", "Widerstand – IEC 60062 / GOST 175-72");
+        row("de", "lb4", "Toleranz:\n\r±5 %");
+        row("de", "nearest", "Nicht exakt codierbar; nächster Wert: 4730 Ω (+0.1 %)");
+        row("es", "cbVar", "Resistencia – IEC 60062 / GOST 175-72");
+        row("es", "lb4", "Tolerancia:\n\r±5%");
+        row("es", "nearest", "Sin código exacto; más cercano: 4730 Ω (+0.1%)");
+        row("fr", "cbVar", "Résistance – IEC 60062 / GOST 175-72");
+        row("fr", "lb4", "Tolérance\u202f:\n\r±5 %");
+        row("fr", "nearest", "Valeur la plus proche\u202f: 4730 Ω (+0.1 %)");
+        row("it", "cbVar", "Resistore – IEC 60062 / GOST 175-72");
+        row("it", "lb4", "Tolleranza:\n\r±5%");
+        row("it", "nearest", "Nessun codice esatto; più vicino: 4730 Ω (+0.1%)");
+        row("ja", "cbVar", "抵抗器 – IEC 60062 / GOST 175-72");
+        row("ja", "lb4", "許容差：\n\r±5%");
+        row("ja", "nearest", "一致する値なし。最も近い値：4730 Ω (+0.1%)");
+        row("pl", "cbVar", "Rezystor – IEC 60062 / GOST 175-72");
+        row("pl", "lb4", "Tolerancja:\n\r±5%");
+        row("pl", "nearest", "Brak dokładnego kodu; najbliższy: 4730 Ω (+0.1%)");
+        row("pt", "cbVar", "Resistor – IEC 60062 / GOST 175-72");
+        row("pt", "lb4", "Tolerância:\n\r±5%");
+        row("pt", "nearest", "Sem código exato; mais próximo: 4730 Ω (+0.1%)");
+        row("uk", "cbVar", "Резистор – IEC 60062 / ГОСТ 175-72");
+        row("uk", "lb4", "Допуск:\n\r±5%");
+        row("uk", "nearest", "Точно не кодується; найближчий: 4730 Ом (+0.1%)");
+        row("zh", "cbVar", "电阻器 – IEC 60062 / GOST 175-72");
+        row("zh", "lb4", "误差：\n\r±5%");
+        row("zh", "nearest", "无精确对应；最接近：4730 Ω (+0.1%)");
     }
     void shownTexts()
     {
@@ -329,6 +388,11 @@ private slots:
         } else if (control == u"copy") {
             QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
             shown = QApplication::clipboard()->text();
+        } else if (control == u"nearest") {
+            // Three digits at most: 473 times 10 Ω is 0.09 % above it, 472 times 10 Ω 0.12 %
+            // below.
+            EnterValue(QStringLiteral("4.7255k 5%"));
+            shown = Get<QLabel>(QStringLiteral("lbHint"))->text();
         } else if (auto* label = window->findChild<QLabel*>(control)) {
             shown = label->text();
         } else if (auto* list = window->findChild<QComboBox*>(control)) {
@@ -391,52 +455,112 @@ private slots:
         QCOMPARE(keys.toString(QKeySequence::NativeText), QStringLiteral("Strg+Bild abwärts"));
     }
 
-    // The decoders' English texts: the units as English-speaking electronics people write them,
-    // the labels and the scheme's own words translated, the layout of the Russian texts kept.
-    void englishResults_data()
+    // The decoders' texts: in English the units as English-speaking electronics people write
+    // them, the labels and the scheme's own words translated, the layout of the Russian texts
+    // kept. In every language each line writes its numbers with one separator, the regional one
+    // (only the Russian's fixed texts keep their point), "%" and the labels' colons as the
+    // language writes them.
+    void results_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QChar>("separator");
         QTest::addColumn<int>("scheme");
         QTest::addColumn<int>("count");
         QTest::addColumn<Sel>("sel");
         QTest::addColumn<QString>("text");
-        QTest::newRow("GOST brown black red gold")
+        const auto english = [](const char* name) {
+            return &(QTest::newRow(name) << QStringLiteral("en") << QChar(u'.'));
+        };
+        *english("GOST brown black red gold")
             << kGost << 4 << Sel {1, 1, 0, 5, 2, 0} << QStringLiteral("  1.0 kΩ ±5%\n\r");
-        QTest::newRow("GOST yellow violet orange")
+        *english("GOST yellow violet orange")
             << kGost << 3 << Sel {4, 8, 0, 6, 0, 0} << QStringLiteral(" 47.0 kΩ ±20%\n\r");
-        QTest::newRow("GOST brown black green gold")
+        *english("GOST brown black green gold")
             << kGost << 4 << Sel {1, 1, 0, 8, 2, 0} << QStringLiteral("  1.0 MΩ ±5%\n\r");
-        QTest::newRow("GOST incomplete")
+        *english("GOST incomplete")
             << kGost << 4 << Sel {1, 0, 0, 5, 2, 0} << QStringLiteral("Incomplete marking");
-        QTest::newRow("PANASONIC fusible") << kPanasonic << 5 << Sel {1, 1, 5, 2, 3, 0}
-                                           << QStringLiteral("  1.0 kΩ ±5%\n\rFusible resistor");
-        QTest::newRow("GOST six bands, coefficient")
-            << kGost << 6 << Sel {4, 8, 1, 4, 2, 1}
-            << QStringLiteral("4700.0 Ω ±5%\n\r±100 ppm/°C");
-        QTest::newRow("variant 1, 0.47 µF in nanofarads")
+        *english("PANASONIC fusible") << kPanasonic << 5 << Sel {1, 1, 5, 2, 3, 0}
+                                      << QStringLiteral("  1.0 kΩ ±5%\n\rFusible resistor");
+        *english("GOST six bands, coefficient") << kGost << 6 << Sel {4, 8, 1, 4, 2, 1}
+                                                << QStringLiteral("4700.0 Ω ±5%\n\r±100 ppm/°C");
+        *english("variant 1, 0.47 µF in nanofarads")
             << kCap1 << 4 << Sel {4, 8, 4, 3, 0, 0} << QStringLiteral(" 470.00 nF\n\r16 V");
-        QTest::newRow("variant 2, 4.7 pF, absolute tolerance, group")
+        *english("variant 2, 4.7 pF, absolute tolerance, group")
             << kCap2 << 5 << Sel {4, 8, 0, 2, 3, 2}
             << QStringLiteral("    4.7 pF ±2 pF\n\rTC group: NP0");
-        QTest::newRow("variant 3, tolerance in picofarads")
+        *english("variant 3, tolerance in picofarads")
             << kCap3 << -1 << Sel {9, 3, 4, 4, 0, 0}
             << QStringLiteral("   4.70 nF 16 V\n\rTolerance: ±0.25 pF");
-        QTest::newRow("variant 3, a range")
-            << kCap3 << -1 << Sel {9, 3, 9, 4, 0, 0}
-            << QStringLiteral("   4.70 nF 16 V\n\rTolerance: +80/−20%");
-        QTest::newRow("film") << kFilm << -1 << Sel {4, 5, 2, 1, 2, 0}
-                              << QStringLiteral("0.47 µF 250 V ±20%");
-        QTest::newRow("inductor 2.2 mH")
+        *english("variant 3, a range") << kCap3 << -1 << Sel {9, 3, 9, 4, 0, 0}
+                                       << QStringLiteral("   4.70 nF 16 V\n\rTolerance: +80/−20%");
+        *english("film") << kFilm << -1 << Sel {4, 5, 2, 1, 2, 0}
+                         << QStringLiteral("0.47 µF 250 V ±20%");
+        *english("inductor 2.2 mH")
             << kInductor << 4 << Sel {2, 3, 5, 2, 0, 0} << QStringLiteral("  2.20 mH ±5%");
-        QTest::newRow("inductor 10 µH, three marks")
+        *english("inductor 10 µH, three marks")
             << kInductor << 3 << Sel {1, 1, 3, 0, 0, 0} << QStringLiteral(" 10.00 µH ±20%");
+
+        // Per language: the three-band tolerance's "%", and with a comma the picofarad
+        // tolerance, a label's colon before a ring's fixed text, and a film capacitor's value.
+        const auto row = [](const char* language, const char* rule, QChar separator) {
+            return &(QTest::addRow("%s %s", language, rule)
+                << QString::fromLatin1(language) << separator);
+        };
+        const QChar point = u'.';
+        const QChar comma = u',';
+        struct TLanguageRows
+        {
+            const char* language;
+            const char* percent; // GOST yellow violet orange, three bands
+            const char* picofarads; // variant 2, 4.7 pF, brown tolerance, black group
+            const char* label; // variant 3, 4.7 nF 16 V, orange tolerance
+            const char* film; // yellow violet orange, yellow voltage, black tolerance
+        };
+        const TLanguageRows languages[] {
+            {"ru", " 47.0 кOm ±20%\n\r", "    4,7 пФ ±0.1пФ\n\rГруппа ТКЕ:  NPO",
+                "   4,70 нФ  16В\n\rДопуск:  0.25пФ", "0.047мкФ  400В  ±20%"},
+            {"de", " 47.0 kΩ ±20 %\n\r", "    4,7 pF ±0,1 pF\n\rTK-Gruppe: NP0",
+                "   4,70 nF 16 V\n\rToleranz: ±0,25 pF", "0,047 µF 400 V ±20 %"},
+            {"en", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\rTC group: NP0",
+                "   4,70 nF 16 V\n\rTolerance: ±0,25 pF", "0,047 µF 400 V ±20%"},
+            {"es", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\rCoef. temp.: NP0",
+                "   4,70 nF 16 V\n\rTolerancia: ±0,25 pF", "0,047 µF 400 V ±20%"},
+            {"fr", " 47.0 kΩ ±20 %\n\r", "    4,7 pF ±0,1 pF\n\rGroupe CT\u202f: NP0",
+                "   4,70 nF 16 V\n\rTolérance\u202f: ±0,25 pF", "0,047 µF 400 V ±20 %"},
+            {"it", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\rGruppo TC: NP0",
+                "   4,70 nF 16 V\n\rTolleranza: ±0,25 pF", "0,047 µF 400 V ±20%"},
+            {"ja", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\r温度特性：NP0",
+                "   4,70 nF 16 V\n\r許容差：±0,25 pF", "0,047 µF 400 V ±20%"},
+            {"pl", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\rGrupa TWP: NP0",
+                "   4,70 nF 16 V\n\rTolerancja: ±0,25 pF", "0,047 µF 400 V ±20%"},
+            {"pt", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\rGrupo de TC: NP0",
+                "   4,70 nF 16 V\n\rTolerância: ±0,25 pF", "0,047 µF 400 V ±20%"},
+            {"uk", " 47.0 кОм ±20%\n\r", "    4,7 пФ ±0,1 пФ\n\rГрупа ТКЄ: NP0",
+                "   4,70 нФ 16 В\n\rДопуск: ±0,25 пФ", "0,047 мкФ 400 В ±20%"},
+            {"zh", " 47.0 kΩ ±20%\n\r", "    4,7 pF ±0,1 pF\n\r温度特性：NP0",
+                "   4,70 nF 16 V\n\r误差：±0,25 pF", "0,047 µF 400 V ±20%"},
+        };
+        for (const TLanguageRows& l : languages) {
+            *row(l.language, "per cent", point)
+                << kGost << 3 << Sel {4, 8, 0, 6, 0, 0} << QString::fromUtf8(l.percent);
+            *row(l.language, "picofarad tolerance", comma)
+                << kCap2 << 5 << Sel {4, 8, 0, 2, 4, 2} << QString::fromUtf8(l.picofarads);
+            *row(l.language, "label", comma)
+                << kCap3 << -1 << Sel {9, 3, 4, 4, 0, 0} << QString::fromUtf8(l.label);
+            *row(l.language, "film", comma)
+                << kFilm << -1 << Sel {4, 5, 1, 1, 1, 0} << QString::fromUtf8(l.film);
+        }
     }
-    void englishResults()
+    void results()
     {
+        QFETCH(QString, language);
+        QFETCH(QChar, separator);
         QFETCH(int, scheme);
         QFETCH(int, count);
         QFETCH(Sel, sel);
         QFETCH(QString, text);
-        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QVERIFY(UseLanguage(language));
+        SetDecimalSeparator(separator);
         QCOMPARE(Decode(scheme, count, sel), text);
     }
 
@@ -490,6 +614,10 @@ private slots:
             [](const QString& text) { return text.startsWith(u"edValue menu: "); });
         QVERIFY(menu != texts.cend());
         QVERIFY2(!menu->contains(u"Select All"), qPrintable(*menu));
+        // What the editor could not read is named in its message.
+        QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
+            return text.startsWith(u"lbHint text: ") && text.contains(u"xyz");
+        }));
     }
 
     // The words of the field as English references write them: bands (not rings), body styles

@@ -9,11 +9,13 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 class TestValueEntry : public QObject, TWindowUnderTest
 {
@@ -51,14 +53,21 @@ class TestValueEntry : public QObject, TWindowUnderTest
         }
     }
 
-    // Types into the open editor, replacing its text, and presses Enter.
+    // Types into the open editor, replacing its text, and presses Enter. A text beyond Latin-1,
+    // which the test's keys cannot type, is pasted as a copied result is.
     void Enter(const QString& text)
     {
         QLineEdit* editor = Editor();
         QVERIFY(editor && editor->isVisible());
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
+        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+            QTest::keyClicks(editor, text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->text(), text);
+        }
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
@@ -147,6 +156,15 @@ private slots:
         QTest::newRow("2k2 1%") << "2k2 1%"
                                 << QStringList {"Красный", "Красный", " ", "Красный", "Коричневый"}
                                 << 4 << "  2.2 кOm ±1%\n\r" << QStringList {"cb0", "cb1", "cb4"};
+        // The same with its label, as a language writes it: a narrow no-break space before the
+        // colon (French), or a full-width colon (Chinese, Japanese).
+        QTest::newRow("label, spaced colon")
+            << "2k2 Допуск\u202f: ±1%"
+            << QStringList {"Красный", "Красный", " ", "Красный", "Коричневый"} << 4
+            << "  2.2 кOm ±1%\n\r" << QStringList {"cb0", "cb1", "cb4"};
+        QTest::newRow("label, full-width colon")
+            << "2k2 Допуск：±1%" << QStringList {"Красный", "Красный", " ", "Красный", "Коричневый"}
+            << 4 << "  2.2 кOm ±1%\n\r" << QStringList {"cb0", "cb1", "cb4"};
         // 470 Ohm: yellow 4, violet 7, brown x10; the tolerance not typed stays gold.
         QTest::newRow("470R") << "470R"
                               << QStringList {"Желтый", "Фиолетовый", " ", "Коричневый",

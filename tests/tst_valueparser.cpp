@@ -78,10 +78,14 @@ QString Extras(const TParsedText& parsed)
 }
 
 // A language whose label words are not Russian or English: one is hyphenated and begins with
-// another ("TK-Gruppe", "TK"), one ends in a full-width colon.
+// another ("TK-Gruppe", "TK"); the tolerance's label is the one given, as a language writes its
+// colon ("容差：", "Tolérance : " with a narrow no-break space).
 class TLabelLanguage : public QTranslator
 {
 public:
+    explicit TLabelLanguage(const QString& tolerance)
+        : FTolerance(tolerance)
+    { }
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
@@ -93,9 +97,12 @@ public:
         if (text == "ТКE" || text == "ТКС")
             return QStringLiteral("TK");
         if (text == "Допуск:  ")
-            return QStringLiteral("容差：");
+            return FTolerance;
         return {};
     }
+
+private:
+    QString FTolerance;
 };
 
 } // namespace
@@ -182,8 +189,11 @@ private slots:
         Row("50ppm", {"4k7 50ppm", "tcr 50"});
         Row("±50ppm/°C", {"4k7 ±50ppm/°C", "tcr 50"});
         Row("15 ppm/K", {"4k7 15 ppm/K", "tcr 15"});
+        Row("ppm/К with a Cyrillic К", {"4k7 15 ppm/К", "tcr 15"});
+        Row("±50 ppm/°С with a Cyrillic С", {"4k7 ±50 ppm/°С", "tcr 50"});
         Row("0.25пФ", {"4p7 0.25пФ", "tol ±0.25 pF"});
         Row("±0.1 pF", {"4p7 ±0.1 pF", "tol ±0.1 pF"});
+        Row("±0,1 pF with a comma", {"4,7 pF ±0,1 pF", "tol ±0.1 pF"});
         Row("-20..+50%", {"1n -20..+50%", "tol -20+50"});
         Row("+80/-20%", {"1n +80/-20%", "tol -20+80"});
         Row("-20% +80%", {"1n -20% +80%", "tol -20+80"});
@@ -218,20 +228,33 @@ private slots:
     // The labels of the language shown are skipped as the Russian and English ones are.
     void shownLanguageLabels_data()
     {
+        QTest::addColumn<QString>("tolerance"); // the language's "Допуск:  "
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("extras");
-        Row("hyphenated label", {"    4,7 pF ±10 %\n\rTK-Gruppe: NPO", "tol ±10; ring 5:2"});
-        Row("its first part", {"4k7 TK 50 ppm/K", "tcr 50"});
-        Row("full-width colon", {"22 nF 10 V\n\r容差：±0.25 pF", "volt 10; tol ±0.25 pF"});
+        const QString chinese = QStringLiteral("容差：");
+        const QString french = QStringLiteral("Tolérance\u202f: ");
+        Row("hyphenated label",
+            {chinese, "    4,7 pF ±10 %\n\rTK-Gruppe: NPO", "tol ±10; ring 5:2"});
+        Row("its first part", {chinese, "4k7 TK 50 ppm/K", "tcr 50"});
+        Row("full-width colon", {chinese, "22 nF 10 V\n\r容差：±0.25 pF", "volt 10; tol ±0.25 pF"});
+        Row("full-width colon, a blank after it",
+            {chinese, "22 nF 10 V\n\r容差： ±0,25 pF", "volt 10; tol ±0.25 pF"});
+        Row("narrow no-break space before the colon",
+            {french, "22 nF 10 V\n\rTolérance\u202f: ±0,25 pF", "volt 10; tol ±0.25 pF"});
+        Row("the same typed with a blank",
+            {french, "22 nF 10 V Tolérance : ±0,25 pF", "volt 10; tol ±0.25 pF"});
+        Row("the same with a full-width colon",
+            {french, "22 nF 10 V Tolérance：±0,25 pF", "volt 10; tol ±0.25 pF"});
     }
     void shownLanguageLabels()
     {
+        QFETCH(QString, tolerance);
         QFETCH(QString, input);
         QFETCH(QString, extras);
         // Read first without the language, then with it: the words are those of the language
         // shown now, not of the one shown when they were first needed.
         QVERIFY(!ParseMarkingText(input, kPhrases).Error.isEmpty());
-        TLabelLanguage language;
+        TLabelLanguage language(tolerance);
         QVERIFY(QCoreApplication::installTranslator(&language));
         const TParsedText parsed = ParseMarkingText(input, kPhrases);
         QCoreApplication::removeTranslator(&language);
@@ -345,6 +368,7 @@ private slots:
         Row("6,3В", {"6,3В", "volt 6.3"});
         Row("20/25В", {"20/25В", "volt 20/25"});
         Row("±100ppm/°C", {"±100ppm/°C", "tcr 100"});
+        Row("±50 ppm/К, Cyrillic К", {"±50 ppm/К", "tcr 50"});
         Row("a number alone", {"5", ""});
         Row("a group", {"Y5P", ""});
         Row("two things", {"±5% 16В", ""});

@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>2 вариант</source>
-        <translation>Kerko, 3–6 Ringe</translation>
+        <translation>Keramik, 3–6 Ringe</translation>
     </message>
     <message>
         <source>3 вариант</source>
-        <translation>E12-Wert, ein Ring</translation>
+        <translation>E12-Wert in einem Ring</translation>
     </message>
     <message>
         <source>Пленочный (5 пол.)</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Множитель</source>
-        <translation>Faktor</translation>
+        <translation>Multiplikator</translation>
     </message>
     <message>
         <source>Напряжение</source>
@@ -286,6 +286,11 @@
     <message>
         <source>±10%</source>
         <translation>±10 %</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -702,6 +707,16 @@
         <source>Фото резистора</source>
         <translation>Foto eines Widerstands</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -731,7 +746,7 @@
     </message>
     <message>
         <source>     Первые две метки дают номинальную индуктивность в микрогенри, третья является множителем, четвертая задает допуск. Если меток три, допуск принимается равным 20%. Кольцо первой цифры бывает шире остальных.</source>
-        <translation>     Die ersten beiden Markierungen geben die Ziffern der Induktivität in Mikrohenry an, die dritte ist der Faktor und die vierte die Toleranz; bei nur drei Markierungen beträgt die Toleranz ±20 %. Der Ring für die erste Ziffer ist mitunter breiter als die übrigen.</translation>
+        <translation>     Die ersten beiden Markierungen geben die Ziffern der Induktivität in Mikrohenry an, die dritte ist der Multiplikator und die vierte die Toleranz; bei nur drei Markierungen beträgt die Toleranz ±20 %. Der Ring für die erste Ziffer ist mitunter breiter als die übrigen.</translation>
     </message>
     <message>
         <source>     Постоянные резисторы, маркированные по ГОСТ 175-72 и Публикации 62 IEC, несут 3, 4, 5 или 6 цветных колец.</source>
@@ -743,11 +758,11 @@
     </message>
     <message>
         <source>     Четыре кольца: две цифры номинала, множитель и допуск; пять колец: три цифры, множитель и допуск; шестое кольцо задает группу температурного коэффициента сопротивления.</source>
-        <translation>     Vier Ringe: zwei Ziffern des Wertes, Faktor und Toleranz; fünf Ringe: drei Ziffern, Faktor und Toleranz; ein sechster Ring gibt den Temperaturkoeffizienten (TK) an.</translation>
+        <translation>     Vier Ringe: zwei Ziffern des Wertes, Multiplikator und Toleranz; fünf Ringe: drei Ziffern, Multiplikator und Toleranz; ein sechster Ring gibt den Temperaturkoeffizienten (TK) an.</translation>
     </message>
     <message>
         <source>     Резисторы с допуском ±20% маркируют тремя кольцами: две цифры номинала в омах и множитель.</source>
-        <translation>     Widerstände mit ±20 % Toleranz tragen nur drei Ringe: zwei Ziffern des Wertes in Ohm und den Faktor.</translation>
+        <translation>     Widerstände mit ±20 % Toleranz tragen nur drei Ringe: zwei Ziffern des Wertes in Ohm und den Multiplikator.</translation>
     </message>
     <message>
         <source>     Номинальную мощность рассеяния оценивают по размерам резистора.</source>
@@ -755,7 +770,7 @@
     </message>
     <message>
         <source>     Фирма PANASONIC маркирует резисторы четырьмя или пятью кольцами: два кольца задают цифры номинала, одно задает множитель, а последнее указывает назначение резистора или, прочитанное вместе с четвертым кольцом, дает две цифры температурного коэффициента в единицах 100 ppm/°C.</source>
-        <translation>     Panasonic kennzeichnet Widerstände mit vier oder fünf Ringen: zwei geben die Ziffern des Wertes an, einer den Faktor, und der letzte zeigt den Typ des Widerstands oder ergibt, zusammen mit dem vierten Ring gelesen, zwei Ziffern des Temperaturkoeffizienten in Einheiten von 100 ppm/K.</translation>
+        <translation>     Panasonic kennzeichnet Widerstände mit vier oder fünf Ringen: zwei geben die Ziffern des Wertes an, einer den Multiplikator, und der letzte zeigt den Typ des Widerstands oder ergibt, zusammen mit dem vierten Ring gelesen, zwei Ziffern des Temperaturkoeffizienten in Einheiten von 100 ppm/K.</translation>
     </message>
     <message>
         <source>     Фирма PHILIPS маркирует постоянные резисторы 4, 5 или 6 цветными кольцами, которые обозначают номинал, допуск и ТКС, а цвет корпуса и расположение полос несут дополнительные сведения о резисторе.</source>
@@ -833,7 +848,7 @@
     </message>
     <message>
         <source>Точно не кодируется; ближайший %1 %2 (%3)</source>
-        <translation>Nicht exakt; nächster: %1 %2 (%3)</translation>
+        <translation>Nicht exakt codierbar; nächster Wert: %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Не понял: «%1»</source>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Zu viele Angaben</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,11 @@
         <source>±10%</source>
         <translation>±10%</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>Photo</name>
@@ -702,6 +707,16 @@
         <source>Фото резистора</source>
         <translation>Photo of a Resistor</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -817,7 +832,7 @@
     </message>
     <message>
         <source>Вне возможностей схемы</source>
-        <translation>Out of range for this code</translation>
+        <translation>Out of range for this scheme</translation>
     </message>
     <message>
         <source>Для этой схемы поиск по номиналу недоступен</source>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Too many items</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

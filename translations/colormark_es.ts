@@ -287,6 +287,11 @@
         <source>±10%</source>
         <translation>±10%</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>Photo</name>
@@ -668,7 +673,7 @@
     </message>
     <message>
         <source>Введите номинал: Enter подбирает цвета колец, Esc закрывает</source>
-        <translation>Escriba un valor: Enter pone los colores de las bandas y Esc cierra</translation>
+        <translation>Escriba un valor: Enter aplica los colores de las bandas y Esc cierra</translation>
     </message>
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>Foto de una resistencia</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
     </message>
 </context>
 <context>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Demasiados datos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

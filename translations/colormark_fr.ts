@@ -5,7 +5,7 @@
     <name>Hint</name>
     <message>
         <source>С другого конца: %1 (%2)</source>
-        <translation>Dans l’autre sens: %1 (%2)</translation>
+        <translation>Dans l’autre sens&#x202f;: %1 (%2)</translation>
     </message>
     <message>
         <source>Нет в рядах E3–E192</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ряд %1; нет в ряду %2</source>
-        <translation>Série %1; hors série %2</translation>
+        <translation>Série %1&#x202f;; hors série %2</translation>
     </message>
     <message>
         <source>Ряд %1</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Группа ТКЕ:  </source>
-        <translation>Groupe CT: </translation>
+        <translation>Groupe CT&#x202f;: </translation>
     </message>
     <message>
         <source>0.25пФ</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Допуск:  </source>
-        <translation>Tolérance: </translation>
+        <translation>Tolérance&#x202f;: </translation>
     </message>
     <message>
         <source>пФ</source>
@@ -287,6 +287,11 @@
         <source>±10%</source>
         <translation>±10 %</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>Photo</name>
@@ -296,7 +301,7 @@
     </message>
     <message>
         <source>Изображение слишком большое: %1 × %2</source>
-        <translation>L’image est trop grande: %1 × %2</translation>
+        <translation>L’image est trop grande&#x202f;: %1 × %2</translation>
     </message>
     <message>
         <source>Файл не найден</source>
@@ -372,7 +377,7 @@
     </message>
     <message>
         <source>Самый вероятный первым; выбранный вариант показывается в главном окне</source>
-        <translation>La plus probable en premier; celle choisie s’affiche dans la fenêtre principale</translation>
+        <translation>La plus probable en premier&#x202f;; celle choisie s’affiche dans la fenêtre principale</translation>
     </message>
     <message>
         <source>Открыть другое фото…</source>
@@ -404,7 +409,7 @@
     </message>
     <message>
         <source>Найден корпус; полос: %1</source>
-        <translation>Corps trouvé; bandes: %1</translation>
+        <translation>Corps trouvé&#x202f;; bandes&#x202f;: %1</translation>
     </message>
     <message>
         <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
@@ -439,7 +444,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation>Fermer</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Закрыть программу</source>
@@ -471,7 +476,7 @@
     </message>
     <message>
         <source>Полос:</source>
-        <translation>Bandes:</translation>
+        <translation>Bandes&#x202f;:</translation>
     </message>
     <message>
         <source>Число полос на корпусе</source>
@@ -479,7 +484,7 @@
     </message>
     <message>
         <source>Вариант:</source>
-        <translation>Code:</translation>
+        <translation>Code&#x202f;:</translation>
     </message>
     <message>
         <source>Подпись списка схем маркировки</source>
@@ -499,7 +504,7 @@
     </message>
     <message>
         <source>кол-во корпусов:</source>
-        <translation>Formes de corps:</translation>
+        <translation>Formes de corps&#x202f;:</translation>
     </message>
     <message>
         <source>Сколько вариантов корпуса есть у схемы</source>
@@ -511,7 +516,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз меняют число полос</source>
-        <translation>Les flèches haut et bas changent le nombre de bandes</translation>
+        <translation>Changer le nombre de bandes avec les touches fléchées haut et bas</translation>
     </message>
     <message>
         <source> Получился номинал: </source>
@@ -559,7 +564,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают цвет кольца</source>
-        <translation>Les flèches haut et bas choisissent la couleur de la bande</translation>
+        <translation>Choisir la couleur de la bande avec les touches fléchées haut et bas</translation>
     </message>
     <message>
         <source>Кольцо 2</source>
@@ -607,7 +612,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают корпус</source>
-        <translation>Les flèches haut et bas choisissent la forme du corps</translation>
+        <translation>Choisir la forme du corps avec les touches fléchées haut et bas</translation>
     </message>
     <message>
         <source>Цветовая маркировка компонентов</source>
@@ -628,11 +633,11 @@
     </message>
     <message>
         <source>Вариантов корпусов: </source>
-        <translation>Formes de corps: </translation>
+        <translation>Formes de corps&#x202f;: </translation>
     </message>
     <message>
         <source>Полос: </source>
-        <translation>Bandes: </translation>
+        <translation>Bandes&#x202f;: </translation>
     </message>
     <message>
         <source>Корпус %1 из %2</source>
@@ -644,11 +649,11 @@
     </message>
     <message>
         <source>%1: в этой схеме не используется</source>
-        <translation>%1: inutilisée dans ce code</translation>
+        <translation>%1&#x202f;: inutilisée dans ce code</translation>
     </message>
     <message>
         <source>%1 — %2: не участвует при %3 полосах</source>
-        <translation>%1 — %2: inutilisée avec %3 bandes</translation>
+        <translation>%1 — %2&#x202f;: inutilisée avec %3 bandes</translation>
     </message>
     <message>
         <source>например 4k7 5% или 470R</source>
@@ -668,11 +673,11 @@
     </message>
     <message>
         <source>Введите номинал: Enter подбирает цвета колец, Esc закрывает</source>
-        <translation>Saisissez une valeur: Entrée règle les couleurs des bandes, Échap ferme</translation>
+        <translation>Saisissez une valeur&#x202f;: Entrée règle les couleurs des bandes, Échap ferme</translation>
     </message>
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
-        <translation>Note sur la valeur: sa série E ou sa lecture dans l’autre sens</translation>
+        <translation>Note sur la valeur&#x202f;: sa série E ou sa lecture dans l’autre sens</translation>
     </message>
     <message>
         <source>Прочитать с фото…</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>Photo d’une résistance</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1&#x202f;:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2&#x202f;: %3</translation>
     </message>
 </context>
 <context>
@@ -829,15 +844,15 @@
     </message>
     <message>
         <source>Два разных значения: «%1» и «%2»</source>
-        <translation>Valeurs contradictoires: «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;»</translation>
+        <translation>Valeurs contradictoires&#x202f;: «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Точно не кодируется; ближайший %1 %2 (%3)</source>
-        <translation>Valeur la plus proche: %1 %2 (%3)</translation>
+        <translation>Valeur la plus proche&#x202f;: %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Не понял: «%1»</source>
-        <translation>Non reconnu: «&#xa0;%1&#xa0;»</translation>
+        <translation>Non reconnu&#x202f;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Слишком длинная строка</source>
@@ -851,6 +866,11 @@
         <source>Слишком много данных</source>
         <translation>Trop d’éléments</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -860,27 +880,27 @@
     </message>
     <message>
         <source>Язык программы: %1.</source>
-        <translation>Langue de l’interface: %1.</translation>
+        <translation>Langue de l’interface&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Лишний аргумент: %1</source>
-        <translation>Argument inattendu: %1</translation>
+        <translation>Argument inattendu&#x202f;: %1</translation>
     </message>
     <message>
         <source>Нет языка «%1»; есть: %2</source>
-        <translation>Langue «&#xa0;%1&#xa0;» non disponible; disponibles: %2</translation>
+        <translation>Langue «&#xa0;%1&#xa0;» non disponible&#x202f;; disponibles&#x202f;: %2</translation>
     </message>
     <message>
         <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
-        <translation>Lire les bandes d’un composant sur une photo (JPEG, PNG) sans ouvrir la fenêtre, et afficher: à la première ligne les couleurs des bandes en anglais dans l’ordre de lecture, à la deuxième le résultat tel que Ctrl+C le copie, aux suivantes les résultats des autres lectures possibles, de la plus probable à la moins probable.</translation>
+        <translation>Lire les bandes d’un composant sur une photo (JPEG, PNG) sans ouvrir la fenêtre, et afficher&#x202f;: à la première ligne les couleurs des bandes en anglais dans l’ordre de lecture, à la deuxième le résultat tel que Ctrl+C le copie, aux suivantes les résultats des autres lectures possibles, de la plus probable à la moins probable.</translation>
     </message>
     <message>
         <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
-        <translation>Avec --read-photo: où se trouve le composant sur la photo, d’une patte à l’autre, en pixels de la photo. Sans cette option, le composant est cherché dans toute la photo.</translation>
+        <translation>Avec --read-photo&#x202f;: où se trouve le composant sur la photo, d’une patte à l’autre, en pixels de la photo. Sans cette option, le composant est cherché dans toute la photo.</translation>
     </message>
     <message>
         <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
-        <translation>Code de sortie avec --read-photo: 0 lu, 1 aucun composant trouvé, 2 fichier illisible ou option incorrecte.</translation>
+        <translation>Code de sortie avec --read-photo&#x202f;: 0 lu, 1 aucun composant trouvé, 2 fichier illisible ou option incorrecte.</translation>
     </message>
     <message>
         <source>--line задаётся только вместе с --read-photo</source>
@@ -888,7 +908,7 @@
     </message>
     <message>
         <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
-        <translation>--line: il faut quatre nombres X1,Y1,X2,Y2, les extrémités du composant en pixels de la photo, et non «&#xa0;%1&#xa0;»</translation>
+        <translation>--line&#x202f;: il faut quatre nombres X1,Y1,X2,Y2, les extrémités du composant en pixels de la photo, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--line выходит за пределы фотографии (%1 × %2)</source>

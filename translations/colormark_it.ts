@@ -5,7 +5,7 @@
     <name>Hint</name>
     <message>
         <source>С другого конца: %1 (%2)</source>
-        <translation>Dall&apos;altro lato: %1 (%2)</translation>
+        <translation>Dall&apos;altro capo: %1 (%2)</translation>
     </message>
     <message>
         <source>Нет в рядах E3–E192</source>
@@ -286,6 +286,11 @@
     <message>
         <source>±10%</source>
         <translation>±10%</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -672,7 +677,7 @@
     </message>
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
-        <translation>Nota sul valore: la sua serie E o la lettura dall&apos;altro lato</translation>
+        <translation>Nota sul valore: la sua serie E o la lettura dall&apos;altro capo</translation>
     </message>
     <message>
         <source>Прочитать с фото…</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>Foto di un resistore</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
     </message>
 </context>
 <context>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Troppi elementi</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

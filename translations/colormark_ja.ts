@@ -5,7 +5,7 @@
     <name>Hint</name>
     <message>
         <source>С другого конца: %1 (%2)</source>
-        <translation>逆から読むと: %1 (%2)</translation>
+        <translation>逆から読むと：%1 (%2)</translation>
     </message>
     <message>
         <source>Нет в рядах E3–E192</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Группа ТКЕ:  </source>
-        <translation>温度特性: </translation>
+        <translation>温度特性：</translation>
     </message>
     <message>
         <source>0.25пФ</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Допуск:  </source>
-        <translation>許容差: </translation>
+        <translation>許容差：</translation>
     </message>
     <message>
         <source>пФ</source>
@@ -287,6 +287,11 @@
         <source>±10%</source>
         <translation>±10%</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>ja</translation>
+    </message>
 </context>
 <context>
     <name>Photo</name>
@@ -296,7 +301,7 @@
     </message>
     <message>
         <source>Изображение слишком большое: %1 × %2</source>
-        <translation>画像が大きすぎます: %1 × %2</translation>
+        <translation>画像が大きすぎます：%1 × %2</translation>
     </message>
     <message>
         <source>Файл не найден</source>
@@ -404,7 +409,7 @@
     </message>
     <message>
         <source>Найден корпус; полос: %1</source>
-        <translation>本体を検出しました。色帯数: %1</translation>
+        <translation>本体を検出しました。色帯数：%1</translation>
     </message>
     <message>
         <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
@@ -439,7 +444,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation>閉じる</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Закрыть программу</source>
@@ -471,7 +476,7 @@
     </message>
     <message>
         <source>Полос:</source>
-        <translation>色帯数:</translation>
+        <translation>色帯数：</translation>
     </message>
     <message>
         <source>Число полос на корпусе</source>
@@ -479,7 +484,7 @@
     </message>
     <message>
         <source>Вариант:</source>
-        <translation>方式:</translation>
+        <translation>方式：</translation>
     </message>
     <message>
         <source>Подпись списка схем маркировки</source>
@@ -499,7 +504,7 @@
     </message>
     <message>
         <source>кол-во корпусов:</source>
-        <translation>外形の数:</translation>
+        <translation>外形の数：</translation>
     </message>
     <message>
         <source>Сколько вариантов корпуса есть у схемы</source>
@@ -628,11 +633,11 @@
     </message>
     <message>
         <source>Вариантов корпусов: </source>
-        <translation>外形の数: </translation>
+        <translation>外形の数：</translation>
     </message>
     <message>
         <source>Полос: </source>
-        <translation>色帯数: </translation>
+        <translation>色帯数：</translation>
     </message>
     <message>
         <source>Корпус %1 из %2</source>
@@ -644,23 +649,23 @@
     </message>
     <message>
         <source>%1: в этой схеме не используется</source>
-        <translation>%1: この方式では使いません</translation>
+        <translation>%1：この方式では使いません</translation>
     </message>
     <message>
         <source>%1 — %2: не участвует при %3 полосах</source>
-        <translation>%1 — %2: 色帯%3本のときは使いません</translation>
+        <translation>%1 — %2：色帯%3本のときは使いません</translation>
     </message>
     <message>
         <source>например 4k7 5% или 470R</source>
-        <translation>例: 4k7 5% または 470R</translation>
+        <translation>例：4k7 5% または 470R</translation>
     </message>
     <message>
         <source>например 10u или 4,7 мкГн</source>
-        <translation>例: 10u または 4.7 µH</translation>
+        <translation>例：10u または 4.7 µH</translation>
     </message>
     <message>
         <source>например 100n или 4,7 пФ</source>
-        <translation>例: 100n または 4.7 pF</translation>
+        <translation>例：100n または 4.7 pF</translation>
     </message>
     <message>
         <source>Номинал для подбора цветов</source>
@@ -672,7 +677,7 @@
     </message>
     <message>
         <source>Подсказка к номиналу: стандартный ряд, чтение с другого конца</source>
-        <translation>公称値のヒント: 属するE系列、または逆から読んだ値</translation>
+        <translation>公称値のヒント：属するE系列、または逆から読んだ値</translation>
     </message>
     <message>
         <source>Прочитать с фото…</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>抵抗器の写真</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2：%3</translation>
     </message>
 </context>
 <context>
@@ -805,7 +820,7 @@
     </message>
     <message>
         <source>Не понял значение</source>
-        <translation>値を読み取れません（例: 4k7、100n、10u）</translation>
+        <translation>値を読み取れません（例：4k7、100n、10u）</translation>
     </message>
     <message>
         <source>Схема не кодирует «%1»</source>
@@ -829,15 +844,15 @@
     </message>
     <message>
         <source>Два разных значения: «%1» и «%2»</source>
-        <translation>値が矛盾しています: 「%1」と「%2」</translation>
+        <translation>値が矛盾しています：「%1」と「%2」</translation>
     </message>
     <message>
         <source>Точно не кодируется; ближайший %1 %2 (%3)</source>
-        <translation>一致する値なし。最も近い値: %1 %2 (%3)</translation>
+        <translation>一致する値なし。最も近い値：%1 %2 (%3)</translation>
     </message>
     <message>
         <source>Не понял: «%1»</source>
-        <translation>読み取れません: 「%1」</translation>
+        <translation>読み取れません：「%1」</translation>
     </message>
     <message>
         <source>Слишком длинная строка</source>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>項目が多すぎます</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -864,23 +884,23 @@
     </message>
     <message>
         <source>Лишний аргумент: %1</source>
-        <translation>余分な引数: %1</translation>
+        <translation>余分な引数：%1</translation>
     </message>
     <message>
         <source>Нет языка «%1»; есть: %2</source>
-        <translation>言語「%1」はありません。使用できる言語: %2</translation>
+        <translation>言語「%1」はありません。使用できる言語：%2</translation>
     </message>
     <message>
         <source>Прочитать полосы компонента на фотографии (JPEG, PNG), не открывая окна, и напечатать: в первой строке цвета полос по-английски в порядке чтения, во второй результат, как его копирует Ctrl+C, в следующих результаты других возможных прочтений, от более вероятного к менее вероятному.</source>
-        <translation>ウィンドウを開かずに写真 (JPEG、PNG) から部品の色帯を読み取り、次を出力します: 1行目に読む順の色帯の色 (英語)、2行目に Ctrl+C でコピーされる結果、以降の行にほかに考えられる読み方の結果 (可能性の高い順)。</translation>
+        <translation>ウィンドウを開かずに写真 (JPEG、PNG) から部品の色帯を読み取り、次を出力します：1行目に読む順の色帯の色 (英語)、2行目に Ctrl+C でコピーされる結果、以降の行にほかに考えられる読み方の結果 (可能性の高い順)。</translation>
     </message>
     <message>
         <source>Для --read-photo: где на фотографии лежит компонент, от вывода до вывода, в точках фотографии. Без этого компонент ищется по всей фотографии.</source>
-        <translation>--read-photo と共に指定: 写真上の部品の位置 (リード線からリード線まで、写真のピクセル単位)。指定しなければ写真全体から部品を探します。</translation>
+        <translation>--read-photo と共に指定：写真上の部品の位置 (リード線からリード線まで、写真のピクセル単位)。指定しなければ写真全体から部品を探します。</translation>
     </message>
     <message>
         <source>Код завершения с --read-photo: 0 — прочитано, 1 — компонент не найден, 2 — файл не читается или параметр неверен.</source>
-        <translation>--read-photo の終了コード: 0 読み取り成功、1 部品が見つからない、2 ファイルを読めないかオプションが正しくない。</translation>
+        <translation>--read-photo の終了コード：0 読み取り成功、1 部品が見つからない、2 ファイルを読めないかオプションが正しくない。</translation>
     </message>
     <message>
         <source>--line задаётся только вместе с --read-photo</source>
@@ -888,7 +908,7 @@
     </message>
     <message>
         <source>--line: нужны четыре числа X1,Y1,X2,Y2, концы компонента в точках фотографии, а не «%1»</source>
-        <translation>--line: 部品の両端を写真のピクセルで表す 4 つの数 X1,Y1,X2,Y2 が必要です (「%1」ではありません)</translation>
+        <translation>--line：部品の両端を写真のピクセルで表す 4 つの数 X1,Y1,X2,Y2 が必要です (「%1」ではありません)</translation>
     </message>
     <message>
         <source>--line выходит за пределы фотографии (%1 × %2)</source>

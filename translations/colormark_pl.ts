@@ -287,6 +287,11 @@
         <source>±10%</source>
         <translation>±10%</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>pl</translation>
+    </message>
 </context>
 <context>
     <name>Photo</name>
@@ -511,7 +516,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз меняют число полос</source>
-        <translation>Strzałki w górę i w dół zmieniają liczbę pasków</translation>
+        <translation>Zmień liczbę pasków strzałkami w górę i w dół</translation>
     </message>
     <message>
         <source> Получился номинал: </source>
@@ -559,7 +564,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают цвет кольца</source>
-        <translation>Strzałki w górę i w dół wybierają kolor paska</translation>
+        <translation>Wybierz kolor paska strzałkami w górę i w dół</translation>
     </message>
     <message>
         <source>Кольцо 2</source>
@@ -607,7 +612,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают корпус</source>
-        <translation>Strzałki w górę i w dół wybierają kształt korpusu</translation>
+        <translation>Wybierz kształt korpusu strzałkami w górę i w dół</translation>
     </message>
     <message>
         <source>Цветовая маркировка компонентов</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>Zdjęcie rezystora</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
     </message>
 </context>
 <context>
@@ -821,7 +836,7 @@
     </message>
     <message>
         <source>Для этой схемы поиск по номиналу недоступен</source>
-        <translation>Ten kod nie ma doboru kolorów</translation>
+        <translation>Dobór kolorów niedostępny dla tego kodu</translation>
     </message>
     <message>
         <source>Номинал должен быть больше нуля</source>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Za dużo danych</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,11 @@
         <source>±10%</source>
         <translation>±10%</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>pt</translation>
+    </message>
 </context>
 <context>
     <name>Photo</name>
@@ -511,7 +516,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз меняют число полос</source>
-        <translation>As setas para cima e para baixo mudam o número de faixas</translation>
+        <translation>Use as setas para cima e para baixo para mudar o número de faixas</translation>
     </message>
     <message>
         <source> Получился номинал: </source>
@@ -559,7 +564,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают цвет кольца</source>
-        <translation>As setas para cima e para baixo escolhem a cor da faixa</translation>
+        <translation>Use as setas para cima e para baixo para escolher a cor da faixa</translation>
     </message>
     <message>
         <source>Кольцо 2</source>
@@ -607,7 +612,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают корпус</source>
-        <translation>As setas para cima e para baixo escolhem o formato do corpo</translation>
+        <translation>Use as setas para cima e para baixo para escolher o formato do corpo</translation>
     </message>
     <message>
         <source>Цветовая маркировка компонентов</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>Foto de resistor</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
     </message>
 </context>
 <context>
@@ -833,7 +848,7 @@
     </message>
     <message>
         <source>Точно не кодируется; ближайший %1 %2 (%3)</source>
-        <translation>Não exato; mais próximo: %1 %2 (%3)</translation>
+        <translation>Sem código exato; mais próximo: %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Не понял: «%1»</source>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Itens demais</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

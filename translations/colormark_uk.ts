@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Оранжевый</source>
-        <translation>Оранжевий</translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Желтый</source>
@@ -286,6 +286,11 @@
     <message>
         <source>±10%</source>
         <translation>±10%</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>uk</translation>
     </message>
 </context>
 <context>
@@ -511,7 +516,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз меняют число полос</source>
-        <translation>Стрілки вгору і вниз змінюють кількість смуг</translation>
+        <translation>Змініть кількість смуг стрілками вгору і вниз</translation>
     </message>
     <message>
         <source> Получился номинал: </source>
@@ -559,7 +564,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают цвет кольца</source>
-        <translation>Стрілки вгору і вниз вибирають колір кільця</translation>
+        <translation>Виберіть колір кільця стрілками вгору і вниз</translation>
     </message>
     <message>
         <source>Кольцо 2</source>
@@ -607,7 +612,7 @@
     </message>
     <message>
         <source>Стрелки вверх и вниз выбирают корпус</source>
-        <translation>Стрілки вгору і вниз вибирають корпус</translation>
+        <translation>Виберіть корпус стрілками вгору і вниз</translation>
     </message>
     <message>
         <source>Цветовая маркировка компонентов</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>Фото резистора</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2: %3</translation>
     </message>
 </context>
 <context>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>Забагато даних</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>Hint</name>
     <message>
         <source>С другого конца: %1 (%2)</source>
-        <translation>反向读数: %1 (%2)</translation>
+        <translation>反向读数：%1 (%2)</translation>
     </message>
     <message>
         <source>Нет в рядах E3–E192</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>ТКE</source>
-        <translation>温漂</translation>
+        <translation>温度特性</translation>
     </message>
     <message>
         <source>±2пФ</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Группа ТКЕ:  </source>
-        <translation>温漂组别: </translation>
+        <translation>温度特性：</translation>
     </message>
     <message>
         <source>0.25пФ</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Допуск:  </source>
-        <translation>误差: </translation>
+        <translation>误差：</translation>
     </message>
     <message>
         <source>пФ</source>
@@ -286,6 +286,11 @@
     <message>
         <source>±10%</source>
         <translation>±10%</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the two-letter code of the language these texts are in</comment>
+        <translation>zh</translation>
     </message>
 </context>
 <context>
@@ -404,7 +409,7 @@
     </message>
     <message>
         <source>Найден корпус; полос: %1</source>
-        <translation>已找到本体；环数: %1</translation>
+        <translation>已找到本体；环数：%1</translation>
     </message>
     <message>
         <source>Не тот корпус? Проведите линию вдоль него от вывода до вывода</source>
@@ -471,7 +476,7 @@
     </message>
     <message>
         <source>Полос:</source>
-        <translation>环数:</translation>
+        <translation>环数：</translation>
     </message>
     <message>
         <source>Число полос на корпусе</source>
@@ -479,7 +484,7 @@
     </message>
     <message>
         <source>Вариант:</source>
-        <translation>方式:</translation>
+        <translation>方式：</translation>
     </message>
     <message>
         <source>Подпись списка схем маркировки</source>
@@ -499,7 +504,7 @@
     </message>
     <message>
         <source>кол-во корпусов:</source>
-        <translation>外形数:</translation>
+        <translation>外形数：</translation>
     </message>
     <message>
         <source>Сколько вариантов корпуса есть у схемы</source>
@@ -628,11 +633,11 @@
     </message>
     <message>
         <source>Вариантов корпусов: </source>
-        <translation>外形数: </translation>
+        <translation>外形数：</translation>
     </message>
     <message>
         <source>Полос: </source>
-        <translation>环数: </translation>
+        <translation>环数：</translation>
     </message>
     <message>
         <source>Корпус %1 из %2</source>
@@ -644,11 +649,11 @@
     </message>
     <message>
         <source>%1: в этой схеме не используется</source>
-        <translation>%1: 此色标方式不使用</translation>
+        <translation>%1：此色标方式不使用</translation>
     </message>
     <message>
         <source>%1 — %2: не участвует при %3 полосах</source>
-        <translation>%1 — %2: %3环时不使用</translation>
+        <translation>%1 — %2：%3环时不使用</translation>
     </message>
     <message>
         <source>например 4k7 5% или 470R</source>
@@ -701,6 +706,16 @@
     <message>
         <source>Фото резистора</source>
         <translation>电阻器照片</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a band&apos;s caption above its meaning</comment>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
+        <translation>%1 — %2：%3</translation>
     </message>
 </context>
 <context>
@@ -833,7 +848,7 @@
     </message>
     <message>
         <source>Точно не кодируется; ближайший %1 %2 (%3)</source>
-        <translation>无精确对应；最接近: %1 %2 (%3)</translation>
+        <translation>无精确对应；最接近：%1 %2 (%3)</translation>
     </message>
     <message>
         <source>Не понял: «%1»</source>
@@ -850,6 +865,11 @@
     <message>
         <source>Слишком много данных</source>
         <translation>项目过多</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference in per cent</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

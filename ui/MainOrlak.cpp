@@ -146,8 +146,8 @@ void TVemto::ShowRingLabel(int i)
 {
     const TColList& ring = *(*ElemList)[Scheme()]->Rings[i];
     const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(i)];
-    row.lb->setText(
-        ring.Caption + QStringLiteral(":\n\r") + ring.ValueText(row.cb->currentIndex()));
+    row.lb->setText(tr("%1:", "a band's caption above its meaning").arg(ring.Caption)
+        + QStringLiteral("\n\r") + ring.ValueText(row.cb->currentIndex()));
 }
 
 void TVemto::ShowResult()

@@ -52,7 +52,7 @@ QString TVemto::TipAt(QPoint pos) const
             return tr("%1 — %2: не участвует при %3 полосах")
                 .arg(ring, colours.Caption)
                 .arg(udCount->Position());
-        return QStringLiteral("%1 — %2: %3")
+        return tr("%1 — %2: %3", "a band's tip: the band, its caption, its meaning")
             .arg(ring, colours.Caption, colours.ValueText(row.cb->currentIndex()));
     }
     return {};
