@@ -3,8 +3,9 @@
 # Builds the program for the web (WebAssembly) into build/web/, a folder of static files to serve
 # from any web server, and packs it as build/colormark-<version>-web.zip. Installs what is missing
 # from Debian's packages, and builds a static Qt for WebAssembly once (scripts/web-qt.sh; about
-# half an hour on two cores, then cached). The test programs are built beside it, in
-# build/web-build, for scripts/test-web.sh. The last lines name what it made.
+# half an hour on two cores, then cached). Only what the site needs is built (the program and the
+# page's files); scripts/test-web.sh builds the test programs in the same build/web-build. The
+# last lines name what it made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,8 @@ cmake -S . -B $build -G Ninja \
     -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/python3;$PWD/tests/web/run_test.py" \
     -DCOLORMARK_HOST_PIXELS="$PWD/build/default/tools/colormark_pixels" \
     -DCOLORMARK_WERROR="${COLORMARK_WERROR:-OFF}"
-cmake --build $build
+# The program's target brings the page and the Chinese and Japanese letters with it.
+cmake --build $build --target colormark
 
 # The site: the page, the program, its icon, and the licences of what it carries.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $build/CMakeCache.txt)
