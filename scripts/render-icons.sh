@@ -15,6 +15,9 @@ done
 mkdir -p maskable-512x512
 rsvg-convert -w 410 -h 410 --page-width 512 --page-height 512 --left 51 --top 51 -b '#e8e6e3' \
     org.colormark.Colormark.svg -o maskable-512x512/org.colormark.Colormark.png
+# The web page's icons are downloaded on its first visit: recompressed losslessly, a third smaller.
+../../scripts/install-deps.sh optipng
+optipng -quiet -o5 -strip all {192x192,512x512,maskable-512x512}/org.colormark.Colormark.png
 # The Windows executable's icon: every size in one .ico (the largest stored as PNG, as Windows
 # Vista and later read it).
 ../../scripts/install-deps.sh imagemagick
