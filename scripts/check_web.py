@@ -8,7 +8,7 @@ drawn, a click gives it the focus, F2, "4k7 5%", Enter and Ctrl+C put the line t
 copies on the system clipboard; the page fetches the file of Chinese letters for Chinese only.
 On a 390x844 phone screen the whole window is shown and taps work as clicks. The browser's console shows no error
 anywhere. Measures the time from navigation to the first painted frame, with a cold and with a
-warm cache (median of --runs runs each). With --pictures, writes the README's pictures to DIR.
+warm cache (a second visit once the service worker keeps the files; median of --runs runs each). With --pictures, writes the README's pictures to DIR.
 A photo (--photo, a real one from outside the project; skipped with a note when it is not there)
 is read in a Russian browser twice, once picked in the file chooser Ctrl+O opens (which asks for
 images, so that phones offer the camera) and once dropped on the page; each time Ctrl+C then copies
@@ -499,7 +499,7 @@ def offline_session(site, work, profile, language, fonts=(), then_second_build=F
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         check(wait_for(driver, "return navigator.onLine === false", seconds=10),
               "the browser offline")
-        open_page(driver, origin)
+        offline = open_page(driver, origin)
         check(driver.execute_script("return navigator.serviceWorker.controller !== null"),
               "the page offline, served by the service worker")
         check(wait_for(driver, "return document.title === %r" % TITLE[code]),
@@ -507,6 +507,7 @@ def offline_session(site, work, profile, language, fonts=(), then_second_build=F
         decodes(driver, origin, EXPECTED[code], "offline, %s" % language)
         errors = errors_in_console(driver)
         check(not errors, "no error in the console (offline, %s): %s" % (language, errors))
+        print("first frame after navigation offline (%s): %.0f ms" % (language, offline))
         if not then_second_build:
             return
 
@@ -580,12 +581,15 @@ def main():
         offline_session(os.path.abspath(args.site), work, profile(), "zh-CN",
                         fonts=["fonts/zh.ttf"])
 
-        # The first painted frame: a fresh profile each time (cold), then a second visit (warm).
+        # The first painted frame: a fresh profile each time (cold), then a second visit (warm),
+        # once the service worker keeps the files, as a user's next visit finds it.
+        build, kept = worker_files(args.site)
         cold, warm = [], []
         for _ in range(args.runs):
             driver = browser("en", profile())
             try:
                 cold.append(open_page(driver, origin))
+                wait_for_worker(driver, build, kept, "before a warm visit")
                 warm.append(open_page(driver, origin + "?again"))
             finally:
                 driver.quit()
