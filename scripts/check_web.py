@@ -9,18 +9,28 @@ copies on the system clipboard; the page fetches the file of Chinese letters for
 On a phone (touch, device pixel ratio 3), upright at 390x844 and turned at 844x390, the window
 takes its compact arrangement over the whole page: taps on the band count's arrows and on the
 value editor's button, the value typed and Enter give the line the Linux build copies. The
-browser's console shows no error anywhere. Measures the time from navigation to the first painted frame, with a cold and with a
-warm cache (median of --runs runs each). With --pictures, writes the README's pictures to DIR.
+browser's console shows no error anywhere. Measures the time from navigation to the first painted
+frame, with a cold and with a warm cache (a second visit once the service worker keeps the files;
+median of --runs runs each). With --pictures, writes the README's pictures to DIR.
 A photo (--photo, a real one from outside the project; skipped with a note when it is not there)
 is read in a Russian browser twice, once picked in the file chooser Ctrl+O opens (which asks for
 images, so that phones offer the camera) and once dropped on the page; each time Ctrl+C then copies
 what the Linux build's `--read-photo` (--linux) gives as its second line for the same photo in the
-same language and locale. Prints the time from the file given to the reading drawn."""
+same language and locale. Prints the time from the file given to the reading drawn.
+Installed and offline, on a copy of the site served on a port of its own: the manifest has no
+errors and the page is installable; once the service worker is active with this build's files
+kept (and the Chinese letters in a Chinese browser, which fetched them, and in no other), a reload
+with the network off and the server stopped shows the window and copies the line;
+a second build (the copy changed in its page and its loader, its worker written again) served in
+its place is kept whole on the next visit, which still shows the first build whole, and replaces
+it: the visit after shows the second build whole, and the first one's files are gone."""
 import argparse
 import functools
 import http.server
 import json
 import os
+import re
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -87,9 +97,9 @@ class Site(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(site):
+def serve(site, port=0):
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(Site, directory=site))
+        ("127.0.0.1", port), functools.partial(Site, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_port
 
@@ -384,6 +394,163 @@ def photo_session(origin, profile, photo, linux):
         driver.quit()
 
 
+# The state of the page's service worker: its registration's active worker, whether one waits,
+# whether the page is served by one, and each cache with the files in it.
+WORKER_STATE = """
+const done = arguments[0];
+(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const kept = {};
+  for (const name of await caches.keys()) {
+    const requests = await (await caches.open(name)).keys();
+    kept[name] = requests.map((r) => new URL(r.url).pathname.slice(1)).sort();
+  }
+  return {
+    active: registration && registration.active ? registration.active.state : null,
+    waiting: Boolean(registration && registration.waiting),
+    controlled: Boolean(navigator.serviceWorker.controller),
+    caches: kept,
+  };
+})().then(done, (error) => done({ error: String(error) }));
+"""
+# Which build the page and its loader are of: the second build's mark in each, or None.
+BUILD_MARKS = ("const meta = document.querySelector('meta[name=colormark-check-build]');"
+               "return [meta ? meta.content : null, window.colormarkCheckBuild || null]")
+
+
+def worker_files(site):
+    """The build's id and the files its service worker keeps from the first visit on."""
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as f:
+        worker = f.read()
+    build = re.search(r'const build = "(\w+)";', worker).group(1)
+    files = json.loads(re.search(r"const \{ kept, fetchedWhenUsed \} = (\{.*?\n\});", worker,
+                                 re.DOTALL).group(1))
+    return build, sorted(files["kept"])
+
+
+def wait_for_worker(driver, build, kept, what):
+    """Waits until the page's active worker is activated with the cache of `build` alone, holding
+    `kept`; gives the last state seen."""
+    expected = {"colormark-" + build: kept}
+    end = time.time() + 120
+    state = None
+    while time.time() < end:
+        state = driver.execute_async_script(WORKER_STATE)
+        if state.get("active") == "activated" and not state.get("waiting") \
+                and state.get("caches") == expected:
+            break
+        time.sleep(0.1)
+    check(state.get("active") == "activated" and state.get("caches") == expected,
+          "the service worker active with build %s kept (%s): %s" % (build, what, state))
+    return state
+
+
+def decodes(driver, origin, expected, what):
+    """The window takes a value and copies the line, as in a session."""
+    click_window(driver)
+    type_value(driver, "4k7 5%")
+    copied = wait_for_clipboard(driver, origin, expected)
+    check(copied == expected, "Ctrl+C copied «%s» (%s)" % (copied, what))
+
+
+def second_build(site, work):
+    """A copy of `site` as another build: its page and its loader each marked, so that a page
+    shows which build each came from, and its worker written again for the changed files."""
+    other = os.path.join(work, "site-second")
+    shutil.copytree(site, other)
+    page = os.path.join(other, "index.html")
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(text.replace(
+            "<head>", '<head>\n<meta name="colormark-check-build" content="second">', 1))
+    with open(os.path.join(other, "colormark.js"), "a", encoding="utf-8") as f:
+        f.write('\nwindow.colormarkCheckBuild = "second";\n')
+    subprocess.run(["/usr/bin/python3", os.path.join(HERE, "service-worker.py"), other],
+                   check=True, stdout=subprocess.DEVNULL)
+    return other
+
+
+def offline_session(site, work, profile, language, fonts=(), then_second_build=False):
+    """In a browser asking for `language`, on a copy of `site` served on a port of its own: the
+    page installable, kept on the first visit with the font files `fonts` it fetched, and shown
+    offline; then, if asked, a second build replacing the first whole."""
+    code = language.split("-")[0]
+    first = os.path.join(work, "site-" + code)
+    shutil.copytree(site, first)
+    build, kept = worker_files(first)
+    kept = sorted(kept + list(fonts))
+    with open(os.path.join(first, "index.html"), encoding="utf-8") as f:
+        page_title = re.search("<title>(.*)</title>", f.read()).group(1)
+    server, origin = serve(first)
+    port = server.server_port
+    driver = browser(language, profile)
+    try:
+        open_page(driver, origin)
+        check(wait_for(driver, "return document.title === %r" % TITLE[code]),
+              "the page titled (installable, %s)" % language)
+        wait_for_worker(driver, build, kept, "first visit, %s" % language)
+
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check(manifest.get("url") == origin + "manifest.webmanifest" and not manifest["errors"],
+              "the manifest read without errors: %s %s" % (manifest.get("url"),
+                                                          manifest.get("errors")))
+        data = json.loads(manifest["data"])
+        icons = sorted((icon["sizes"], icon.get("purpose", "any")) for icon in data["icons"])
+        check(data["display"] == "standalone" and data["start_url"] == "./"
+              and data["scope"] == "./" and data["short_name"] and data["name"] == page_title,
+              "the manifest: standalone, from and within the page's folder, named as the page")
+        check(icons == [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")],
+              "the manifest's icons: %s" % icons)
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        check(errors.get("installabilityErrors") == [],
+              "the page installable: %s" % errors.get("installabilityErrors"))
+
+        # No way to the server: neither the browser's network nor the server itself.
+        server.shutdown()
+        server.server_close()
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        check(wait_for(driver, "return navigator.onLine === false", seconds=10),
+              "the browser offline")
+        offline = open_page(driver, origin)
+        check(driver.execute_script("return navigator.serviceWorker.controller !== null"),
+              "the page offline, served by the service worker")
+        check(wait_for(driver, "return document.title === %r" % TITLE[code]),
+              "the page titled (offline, %s)" % language)
+        decodes(driver, origin, EXPECTED[code], "offline, %s" % language)
+        errors = errors_in_console(driver)
+        check(not errors, "no error in the console (offline, %s): %s" % (language, errors))
+        print("first frame after navigation offline (%s): %.0f ms" % (language, offline))
+        if not then_second_build:
+            return
+
+        # The second build in the first one's place, the network back.
+        second = second_build(first, work)
+        second_id, second_kept = worker_files(second)
+        check(second_id != build, "the second build named apart: %s, %s" % (build, second_id))
+        server = serve(second, port)[0]
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        open_page(driver, origin)
+        wait_for_worker(driver, second_id, second_kept, "the visit after the new build came")
+        marks = driver.execute_script(BUILD_MARKS)
+        check(marks == [None, None],
+              "that visit still the first build, page and loader: %s" % marks)
+        open_page(driver, origin + "?again")
+        marks = driver.execute_script(BUILD_MARKS)
+        check(marks == ["second", "second"],
+              "the visit after it the second build, page and loader: %s" % marks)
+        decodes(driver, origin, EXPECTED[code], "the second build")
+        errors = errors_in_console(driver)
+        check(not errors, "no error in the console (the second build): %s" % errors)
+    finally:
+        driver.quit()
+        server.shutdown()
+        server.server_close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -426,12 +593,20 @@ def main():
         else:
             print("note: no photo at %s: reading a photo in the browser not checked" % photo)
 
-        # The first painted frame: a fresh profile each time (cold), then a second visit (warm).
+        # Installed and offline: in Russian, then with a new build; in Chinese, with its letters.
+        offline_session(os.path.abspath(args.site), work, profile(), "ru", then_second_build=True)
+        offline_session(os.path.abspath(args.site), work, profile(), "zh-CN",
+                        fonts=["fonts/zh.ttf"])
+
+        # The first painted frame: a fresh profile each time (cold), then a second visit (warm),
+        # once the service worker keeps the files, as a user's next visit finds it.
+        build, kept = worker_files(args.site)
         cold, warm = [], []
         for _ in range(args.runs):
             driver = browser("en", profile())
             try:
                 cold.append(open_page(driver, origin))
+                wait_for_worker(driver, build, kept, "before a warm visit")
                 warm.append(open_page(driver, origin + "?again"))
             finally:
                 driver.quit()
