@@ -236,43 +236,177 @@ TShape ShapeOf(const std::vector<QPoint>& pts)
     return s;
 }
 
-// How much the colour changes along the shape: bands make a body's colour change in steps.
-double Banding(const TGrid& g, const std::vector<QPoint>& pts, const TShape& s)
+struct TBanding
+{
+    // How much the colour changes along the shape: bands make a body's colour change in steps.
+    double Along = 0;
+    // How much the two sides of the axis differ at the same place along it: bands run across a
+    // body from side to side, while things lying against each other differ side to side.
+    double Across = 0;
+};
+
+TBanding Banding(const TGrid& g, const std::vector<QPoint>& pts, const TShape& s)
 {
     constexpr int kBins = 24;
-    std::array<double, kBins> sa {}, sb {}, sl {}, n {};
+    // Per bin along the axis, per side of it (0 and 1) and both together (2).
+    struct TSum
+    {
+        double L = 0, A = 0, B = 0, N = 0;
+        void Add(const TLab& c)
+        {
+            L += c.L;
+            A += c.A;
+            B += c.B;
+            N += 1;
+        }
+        TLab Mean() const
+        {
+            return {
+                static_cast<float>(L / N), static_cast<float>(A / N), static_cast<float>(B / N)};
+        }
+    };
+    std::array<std::array<TSum, 3>, kBins> bins {};
     for (const QPoint& p : pts) {
-        const double t = (p.x() - s.Centre.x()) * s.Dir.x() + (p.y() - s.Centre.y()) * s.Dir.y();
+        const double dx = p.x() - s.Centre.x();
+        const double dy = p.y() - s.Centre.y();
+        const double t = dx * s.Dir.x() + dy * s.Dir.y();
+        const double q = -dx * s.Dir.y() + dy * s.Dir.x();
         const int bin = std::clamp(
             static_cast<int>((t - s.Lo) / std::max(1e-6, s.Hi - s.Lo) * kBins), 0, kBins - 1);
         const TLab& c = g.At(p.x(), p.y());
-        sl[bin] += c.L;
-        sa[bin] += c.A;
-        sb[bin] += c.B;
-        n[bin] += 1;
+        bins[static_cast<size_t>(bin)][2].Add(c);
+        // The inner half of the width only: the body's own shadow, or a lead's, may lie along
+        // one side of it.
+        if (std::abs(q) >= 0.5 && std::abs(q) <= std::max(1.0, 0.5 * s.Side))
+            bins[static_cast<size_t>(bin)][q < 0 ? 0 : 1].Add(c);
     }
-    double ml = 0, ma = 0, mb = 0, m = 0;
-    for (int i = 0; i < kBins; ++i)
-        if (n[i] > 0) {
-            sl[i] /= n[i];
-            sa[i] /= n[i];
-            sb[i] /= n[i];
-            ml += sl[i];
-            ma += sa[i];
-            mb += sb[i];
-            m += 1;
+    TSum all;
+    int used = 0;
+    for (const auto& bin : bins)
+        if (bin[2].N > 0) {
+            all.Add(bin[2].Mean());
+            ++used;
         }
-    if (m < 2)
-        return 0;
-    ml /= m;
-    ma /= m;
-    mb /= m;
-    double var = 0;
-    for (int i = 0; i < kBins; ++i)
-        if (n[i] > 0)
-            var += (sl[i] - ml) * (sl[i] - ml) + (sa[i] - ma) * (sa[i] - ma)
-                + (sb[i] - mb) * (sb[i] - mb);
-    return std::sqrt(var / m);
+    TBanding banding;
+    if (used < 2)
+        return banding;
+    const TLab mean = all.Mean();
+    double var = 0, across = 0, weight = 0;
+    for (const auto& bin : bins) {
+        if (bin[2].N <= 0)
+            continue;
+        const TLab c = bin[2].Mean();
+        var += (c.L - mean.L) * (c.L - mean.L) + (c.A - mean.A) * (c.A - mean.A)
+            + (c.B - mean.B) * (c.B - mean.B);
+        if (bin[0].N >= 2 && bin[1].N >= 2) {
+            const TLab a = bin[0].Mean();
+            const TLab b = bin[1].Mean();
+            // The light falls on a round body from one side: lightness counts half.
+            across += bin[2].N * std::hypot(0.5f * (a.L - b.L), a.A - b.A, a.B - b.B);
+            weight += bin[2].N;
+        }
+    }
+    banding.Along = std::sqrt(var / used);
+    banding.Across = weight > 0 ? across / weight : 0;
+    return banding;
+}
+
+// The thick blobs of `mask` (at the work scale `scale` of the photo), each scored by how much it
+// looks like a banded body.
+void Candidates(
+    const TGrid& g, std::vector<quint8> mask, double scale, std::vector<TCandidate>& found)
+{
+    const int w = g.W;
+    const int h = g.H;
+    FillHoles(mask, w, h);
+    const std::vector<int> dist = Distance(mask, w, h);
+    const auto idx = [w](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    };
+    // Thick blobs, thickest first: each grows from its thickest point over the pixels at least
+    // half as deep inside the mask, so a body joined by its leads to other things (a frame, the
+    // picture's edge) still stands alone, and its leads fall away.
+    std::vector<size_t> seeds;
+    for (size_t i = 0; i < dist.size(); ++i)
+        if (dist[i] >= kThickest)
+            seeds.push_back(i);
+    std::sort(seeds.begin(), seeds.end(), [&](size_t a, size_t b) { return dist[a] > dist[b]; });
+    std::vector<quint8> taken(mask.size(), 0);
+    std::vector<QPoint> stack;
+    for (const size_t seed : seeds) {
+        if (taken[seed])
+            continue;
+        const int best = dist[seed];
+        const int core = best / 2;
+        const QPoint top(static_cast<int>(seed % static_cast<size_t>(w)),
+            static_cast<int>(seed / static_cast<size_t>(w)));
+        std::vector<QPoint> body;
+        bool edge = false;
+        stack.assign(1, top);
+        taken[seed] = 1;
+        while (!stack.empty()) {
+            const QPoint p = stack.back();
+            stack.pop_back();
+            body.push_back(p);
+            // Its thick part reaches the picture's edge: cut off there, or the edge of a frame.
+            const int border = std::min({p.x(), p.y(), w - 1 - p.x(), h - 1 - p.y()});
+            if (3 * border <= dist[idx(p.x(), p.y())] + 3)
+                edge = true;
+            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + d;
+                if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
+                    continue;
+                const size_t k = idx(q.x(), q.y());
+                if (dist[k] >= core && !taken[k]) {
+                    taken[k] = 1;
+                    stack.push_back(q);
+                }
+            }
+        }
+        const TShape s = ShapeOf(body);
+        const double half = best / 3.0;
+        const double length = s.Hi - s.Lo + half;
+        const double width = 2 * s.Side + half;
+        const double aspect = length / std::max(1.0, width);
+        // Resistor and inductor bodies are two to five times as long as thick.
+        // Size counts little: a large frame or shadow must not outweigh a small banded body.
+        double score = std::sqrt(static_cast<double>(body.size()));
+        if (aspect < 1.2)
+            score *= 0.05;
+        else if (aspect < 1.6)
+            score *= 0.3;
+        else if (aspect < 2)
+            score *= 0.7;
+        else if (aspect > 10)
+            score *= 0.05;
+        else if (aspect > 7)
+            score *= 0.3;
+        double meanL = 0, meanC = 0;
+        for (const QPoint& p : body) {
+            meanL += g.At(p.x(), p.y()).L;
+            meanC += g.At(p.x(), p.y()).Chroma();
+        }
+        meanL /= static_cast<double>(body.size());
+        meanC /= static_cast<double>(body.size());
+        if (edge)
+            score *= 0.1;
+        // A glint or a lamp: bright and colourless.
+        if (meanL > 88 && meanC < 10)
+            score *= 0.05;
+        const TBanding banding = Banding(g, body, s);
+        score *= 0.2 + banding.Along / 10;
+        const double split = banding.Across / (5 + banding.Along / 2);
+        score /= 1 + split * split;
+        TCandidate c;
+        const QPointF lo = s.Centre + s.Dir * (s.Lo - half / 2);
+        const QPointF hi = s.Centre + s.Dir * (s.Hi + half / 2);
+        c.Axis.End1 = (lo + QPointF(0.5, 0.5)) / scale;
+        c.Axis.End2 = (hi + QPointF(0.5, 0.5)) / scale;
+        c.Axis.Width = width / scale;
+        c.Axis.AtEdge = edge;
+        c.Score = score;
+        found.push_back(c);
+    }
 }
 
 } // namespace
@@ -364,113 +498,45 @@ std::optional<TBodyAxis> FindBodyAxis(const QImage& image)
     const int cell = std::max(4, std::max(w, h) / 16);
     const std::vector<TLab> bg = Background(g, cell);
 
-    // Shadows change lightness more than hue: lightness counts half.
+    // Shadows change lightness more than hue: darker counts half. A body lighter than what it
+    // lies on (beige on wood, anything on a dark mat) is no shadow and counts in full, but for
+    // the glare of a lamp, near white, which would join the body where it touches it.
     std::vector<float> diff(g.Lab.size());
     for (size_t i = 0; i < diff.size(); ++i) {
         const TLab& p = g.Lab[i];
         const TLab& q = bg[i];
-        diff[i] = std::hypot(0.5f * (p.L - q.L), p.A - q.A, p.B - q.B);
+        const bool lighter = p.L > q.L && p.L < 85;
+        diff[i] = std::hypot((lighter ? 1.0f : 0.5f) * (p.L - q.L), p.A - q.A, p.B - q.B);
     }
     std::vector<float> sorted = diff;
     const float typical = Median(sorted);
-    // Clearly apart from the background's own texture, or from its noise on a plain one.
-    const float threshold = std::max(10.0f, 4.0f * typical);
-    std::vector<quint8> mask(diff.size());
-    size_t on = 0;
-    for (size_t i = 0; i < diff.size(); ++i) {
-        mask[i] = diff[i] > threshold ? 1 : 0;
-        on += mask[i];
-    }
-
-    FillHoles(mask, w, h);
-    const std::vector<int> dist = Distance(mask, w, h);
-    const auto idx = [w](int x, int y) {
-        return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-    };
-    // Thick blobs, thickest first: each grows from its thickest point over the pixels at least
-    // half as deep inside the mask, so a body joined by its leads to other things (a frame, the
-    // picture's edge) still stands alone, and its leads fall away.
-    std::vector<size_t> seeds;
-    for (size_t i = 0; i < dist.size(); ++i)
-        if (dist[i] >= kThickest)
-            seeds.push_back(i);
-    std::sort(seeds.begin(), seeds.end(), [&](size_t a, size_t b) { return dist[a] > dist[b]; });
-    std::vector<quint8> taken(mask.size(), 0);
-    std::vector<QPoint> stack;
     std::vector<TCandidate> found;
-    for (const size_t seed : seeds) {
-        if (taken[seed])
-            continue;
-        const int best = dist[seed];
-        const int core = best / 2;
-        const QPoint top(static_cast<int>(seed % static_cast<size_t>(w)),
-            static_cast<int>(seed / static_cast<size_t>(w)));
-        std::vector<QPoint> body;
-        bool edge = false;
-        stack.assign(1, top);
-        taken[seed] = 1;
-        while (!stack.empty()) {
-            const QPoint p = stack.back();
-            stack.pop_back();
-            body.push_back(p);
-            // Its thick part reaches the picture's edge: cut off there, or the edge of a frame.
-            const int border = std::min({p.x(), p.y(), w - 1 - p.x(), h - 1 - p.y()});
-            if (3 * border <= dist[idx(p.x(), p.y())] + 3)
-                edge = true;
-            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint q = p + d;
-                if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                    continue;
-                const size_t k = idx(q.x(), q.y());
-                if (dist[k] >= core && !taken[k]) {
-                    taken[k] = 1;
-                    stack.push_back(q);
-                }
-            }
+    size_t on = 0;
+    // Clearly apart from the background's own texture, or from its noise on a plain one; and,
+    // on a textured background, where a body's outline may break where the background looks
+    // much like it (a beige body on light wood), again closer to the texture.
+    constexpr float kFloor = 10;
+    for (const float times : {4.0f, 2.5f}) {
+        if (times < 4 && times * typical <= kFloor)
+            break;
+        const float threshold = std::max(kFloor, times * typical);
+        std::vector<quint8> mask(diff.size());
+        size_t count = 0;
+        for (size_t i = 0; i < diff.size(); ++i) {
+            mask[i] = diff[i] > threshold ? 1 : 0;
+            count += mask[i];
         }
-        const TShape s = ShapeOf(body);
-        const double half = best / 3.0;
-        const double length = s.Hi - s.Lo + half;
-        const double width = 2 * s.Side + half;
-        const double aspect = length / std::max(1.0, width);
-        // Resistor and inductor bodies are two to five times as long as thick.
-        // Size counts little: a large frame or shadow must not outweigh a small banded body.
-        double score = std::sqrt(static_cast<double>(body.size()));
-        if (aspect < 1.2)
-            score *= 0.05;
-        else if (aspect < 1.6)
-            score *= 0.3;
-        else if (aspect > 10)
-            score *= 0.05;
-        else if (aspect > 7)
-            score *= 0.3;
-        double meanL = 0, meanC = 0;
-        for (const QPoint& p : body) {
-            meanL += g.At(p.x(), p.y()).L;
-            meanC += g.At(p.x(), p.y()).Chroma();
-        }
-        meanL /= static_cast<double>(body.size());
-        meanC /= static_cast<double>(body.size());
-        if (edge)
-            score *= 0.1;
-        // A glint or a lamp: bright and colourless.
-        if (meanL > 88 && meanC < 10)
-            score *= 0.05;
-        score *= 0.2 + Banding(g, body, s) / 10;
-        TCandidate c;
-        const QPointF lo = s.Centre + s.Dir * (s.Lo - half / 2);
-        const QPointF hi = s.Centre + s.Dir * (s.Hi + half / 2);
-        c.Axis.End1 = (lo + QPointF(0.5, 0.5)) / scale;
-        c.Axis.End2 = (hi + QPointF(0.5, 0.5)) / scale;
-        c.Axis.Width = width / scale;
-        c.Axis.AtEdge = edge;
-        c.Score = score;
-        found.push_back(c);
+        if (on == 0)
+            on = count;
+        Candidates(g, std::move(mask), scale, found);
     }
     const auto best = std::max_element(found.begin(), found.end(),
         [](const TCandidate& a, const TCandidate& b) { return a.Score < b.Score; });
-    // Nothing body-like, or the "background" is mostly foreground: a crop of the body itself.
-    if (best == found.end() || static_cast<double>(on) > 0.5 * static_cast<double>(mask.size()))
+    // Nothing body-like (a speck of a band in a crop scores a few hundredths of a body), or the
+    // "background" is mostly foreground: a crop of the body itself.
+    constexpr double kFaintest = 2;
+    if (best == found.end() || best->Score < kFaintest
+        || static_cast<double>(on) > 0.5 * static_cast<double>(diff.size()))
         return std::nullopt;
     return best->Axis;
 }

@@ -8,7 +8,8 @@
 // The colour of the light, judged from the background around the component: whatever the
 // component lies on (paper, a light box, a bench) is most often near grey, so its brighter part
 // shows the light's colour. The correction is held within the range real light sources span, so
-// that a coloured background tints the reading a little instead of turning it.
+// that a coloured background tints the reading a little instead of turning it, and a background
+// whose colour no light source gives (wood, a green mat) is hardly trusted at all.
 struct TLight
 {
     TLinear White {1, 1, 1}; // the light's colour, luminance 1

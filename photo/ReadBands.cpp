@@ -101,8 +101,8 @@ int Clear(const TPhotoReading& reading)
 }
 
 // The body between `end1` and `end2` (prepared image's pixels), `halfWidth` either side.
-TPhotoReading ReadBody(
-    const TPrepared& prepared, QPointF end1, QPointF end2, double halfWidth, const TLight& light)
+TPhotoReading ReadBody(const TPrepared& prepared, QPointF end1, QPointF end2, double halfWidth,
+    const TLight& lightSeen)
 {
     TPhotoReading reading;
     const double length = std::hypot(end2.x() - end1.x(), end2.y() - end1.y());
@@ -114,10 +114,6 @@ TPhotoReading ReadBody(
     reading.Body.End1 = end1 / prepared.Scale;
     reading.Body.End2 = end2 / prepared.Scale;
     reading.Body.Width = 2 * halfWidth / prepared.Scale;
-    const TLinear white = light.White;
-    const float brightest = std::max({white.R, white.G, white.B});
-    reading.Body.Light
-        = QColor::fromRgb(ToRgb({white.R / brightest, white.G / brightest, white.B / brightest}));
 
     const double step = std::max(1.0, length / kProfileLength);
     // The sheen needs the body's whole width but its rounded edges; the colour only the middle.
@@ -126,6 +122,7 @@ TPhotoReading ReadBody(
     std::vector<float> sheen;
     for (const TProfilePoint& p : profile)
         sheen.push_back(p.Sheen);
+    TLight light = lightSeen;
     const auto balanced = [&](float gain) {
         std::vector<TLab> lab;
         for (const TProfilePoint& p : profile) {
@@ -136,6 +133,26 @@ TPhotoReading ReadBody(
     };
     std::vector<TLab> colours = balanced(1);
     TBandsFound found = FindBands(colours, sheen);
+    // A warm background (wood, cork) passes for warm light on white paper: corrected for it, a
+    // beige body turns green or grey. Where the camera's own balance shows the body as one of
+    // the common kinds, beige or blue, and the correction does not, the camera is believed.
+    const auto common
+        = [](TBodyColour kind) { return kind == TBodyColour::Beige || kind == TBodyColour::Blue; };
+    if (!common(found.BodyColour)) {
+        light = TLight {};
+        std::vector<TLab> plain = balanced(1);
+        TBandsFound asShot = FindBands(plain, sheen);
+        if (common(asShot.BodyColour)) {
+            colours = std::move(plain);
+            found = std::move(asShot);
+        } else {
+            light = lightSeen;
+        }
+    }
+    const TLinear white = light.White;
+    const float brightest = std::max({white.R, white.G, white.B});
+    reading.Body.Light
+        = QColor::fromRgb(ToRgb({white.R / brightest, white.G / brightest, white.B / brightest}));
     // The exposure, from the body: a body of a known kind is about as light in every photo,
     // while the background may be lit from behind, dark or missing.
     if (const float gain = ExposureGain(found.Body, found.BodyColour); gain != 1) {
@@ -171,10 +188,25 @@ TPhotoReading ReadBody(
     return reading;
 }
 
+// Whether the ends found along a strip are those of `outline`, the body the finder saw: about as
+// long and as thick, about where it is.
+bool Agrees(QPointF end1, QPointF end2, double halfWidth, const TBodyAxis& outline)
+{
+    const double length = QLineF(end1, end2).length();
+    const double expected = QLineF(outline.End1, outline.End2).length();
+    const QPointF middle = (end1 + end2) / 2;
+    const QPointF expectedMiddle = (outline.End1 + outline.End2) / 2;
+    return length > 0.75 * expected && length < 1.3 * expected
+        && QLineF(middle, expectedMiddle).length() < 0.15 * expected
+        && 2 * halfWidth > 0.5 * outline.Width && 2 * halfWidth < 1.6 * outline.Width;
+}
+
 // Along a line through the body (prepared image's pixels): finds where on it the body is and
-// reads it; `reach` is how far either side of the line to look.
+// reads it; `reach` is how far either side of the line to look. With `outline`, the body the
+// finder saw along the line, which is read instead where the ends found disagree with it.
 TPhotoReading ReadNear(const TPrepared& prepared, QPointF from, QPointF to, double reach,
-    bool onLine = false, std::optional<TLight> light = std::nullopt)
+    bool onLine = false, std::optional<TLight> light = std::nullopt,
+    const TBodyAxis* outline = nullptr)
 {
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     // Finding the ends needs no more than a few hundred positions along the line.
@@ -188,15 +220,51 @@ TPhotoReading ReadNear(const TPrepared& prepared, QPointF from, QPointF to, doub
         const double most = 2 * span->HalfWidth;
         return std::abs(span->CentreStart) > most || std::abs(span->CentreEnd) > most;
     };
+    if (span && !light)
+        light = EstimateLight(Beside(wide));
+    // Where the ends found along the strip and the finder's outline disagree, either may be
+    // wrong. On a background much like the body (beige on light wood, things lying against it)
+    // the ends along the strip may run on into the background at one end and stop at a band at
+    // the other, while the outline was whole. But the outline may as well have broken at a band
+    // as light as the background, which the ends along the strip bridge, or have run on into a
+    // lamp's glare or along the leads, showing bands that are none. So the outline is read
+    // only where the ends along the strip ran on past it, or show too few bands for a marking
+    // and the outline more.
+    if (outline && span
+        && !Agrees(wide.PointAt(span->Start, span->CentreStart),
+            wide.PointAt(span->End, span->CentreEnd), span->HalfWidth * step, *outline)) {
+        // Across, the outline may include what lies against the body; the strip's count of
+        // the body's rows does not.
+        const TPhotoReading whole = ReadBody(prepared, outline->End1, outline->End2,
+            std::min(0.5 * outline->Width, span->HalfWidth * step), *light);
+        const TPhotoReading spanned
+            = ReadBody(prepared, wide.PointAt(span->Start, span->CentreStart),
+                wide.PointAt(span->End, span->CentreEnd), span->HalfWidth * step, *light);
+        // Ran on: neither end where the outline's is, and one beyond it. (Where the outline ran
+        // on into glare or along a lead, the ends along the strip lie inside it.)
+        const QPointF a = wide.PointAt(span->Start, span->CentreStart);
+        const QPointF b = wide.PointAt(span->End, span->CentreEnd);
+        const double near = 0.1 * QLineF(outline->End1, outline->End2).length();
+        const auto at = [near](QPointF p, QPointF q) { return QLineF(p, q).length() < near; };
+        const bool oneEnd = at(a, outline->End1) || at(a, outline->End2) || at(b, outline->End1)
+            || at(b, outline->End2);
+        const QPointF axis = outline->End2 - outline->End1;
+        const double squared = QPointF::dotProduct(axis, axis);
+        const auto beyond = [&](QPointF p) {
+            const double t = QPointF::dotProduct(p - outline->End1, axis) / squared;
+            return t < -0.1 || t > 1.1;
+        };
+        const bool ranOn = !oneEnd && (beyond(a) || beyond(b));
+        const bool tooFew = Clear(spanned) < kFewestBands && Clear(whole) > Clear(spanned);
+        return ranOn || tooFew ? whole : spanned;
+    }
     if (!span || (onLine && offLine())) {
         TPhotoReading none;
         none.Problem = NoComponent();
         return none;
     }
-    if (!light) {
-        const std::vector<TLinear> beside = Beside(wide);
-        light = EstimateLight(beside);
-    }
+    if (!light)
+        light = EstimateLight(Beside(wide));
     const QPointF end1 = wide.PointAt(span->Start, span->CentreStart);
     const QPointF end2 = wide.PointAt(span->End, span->CentreEnd);
     return ReadBody(prepared, end1, end2, span->HalfWidth * step, *light);
@@ -219,13 +287,14 @@ TPhotoReading ReadBands(const QImage& photo)
         // Along the axis found, a good deal further than the body's ends and sides, so that the
         // strip's edges show the background and the body's true ends are inside it.
         const QPointF d = axis->End2 - axis->End1;
-        reading = ReadNear(
-            prepared, axis->End1 - 0.3 * d, axis->End2 + 0.3 * d, std::max(6.0, axis->Width));
-        if (reading.Body.Found && !axis->AtEdge)
+        reading = ReadNear(prepared, axis->End1 - 0.3 * d, axis->End2 + 0.3 * d,
+            std::max(6.0, axis->Width), false, std::nullopt, &*axis);
+        if (reading.Body.Found && !axis->AtEdge && Clear(reading) >= kFewestBands)
             return reading;
     }
-    // No background to tell it from, or what stood out reaches the edge: perhaps a crop of the
-    // body alone, whose bands stood out from it. Taken only with bands enough for a marking, as
+    // No background to tell it from, what stood out reaches the edge, or it shows too few bands
+    // for a marking (one band of a crop, lying across it): perhaps a crop of the body alone,
+    // whose bands stood out from it. Taken only with bands enough for a marking, as
     // a wire or an edge across an empty photo shows one or two.
     const TBodyAxis crop = CropAxis(prepared.Image);
     TPhotoReading cropped = ReadBody(prepared, crop.End1, crop.End2, 0.5 * crop.Width, TLight {});

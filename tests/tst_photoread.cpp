@@ -227,10 +227,6 @@ void TestPhotoRead::reads()
     const double off
         = std::min(std::max(apart(seen.End1, fixture.End1), apart(seen.End2, fixture.End2)),
             std::max(apart(seen.End1, fixture.End2), apart(seen.End2, fixture.End1)));
-    // Known weakness: beige differs from light wood mostly in lightness and the brown band
-    // matches the dark grain, so the outline breaks in two and a scrap beside it wins.
-    QEXPECT_FAIL(
-        "680R 5% busy desk", "the body's outline breaks on a desk of its own colours", Abort);
     QVERIFY2(off <= tolerance,
         qPrintable(QStringLiteral("body found from (%1, %2) to (%3, %4), drawn from (%5, %6) to "
                                   "(%7, %8): an end %9 px off")

@@ -237,9 +237,17 @@ void TestPhotoStages::lightFromBackground_data()
     QTest::newRow("grey paper") << 0.5 << 0.5 << 0.5 << 1.0 << 1.0 << 1.0;
     // Y = 0.48596
     QTest::newRow("bluish light box") << 0.4 << 0.5 << 0.6 << 0.8231 << 1.0289 << 1.2347;
-    // Y = 0.44384 gives 0.225, 1.127, 2.028: held within 1/1.6 and 1.6 as 0.625, 1.127, 1.6,
-    // whose luminance 1.0544 it is divided by again.
-    QTest::newRow("green mat, held") << 0.1 << 0.5 << 0.9 << 0.5927 << 1.0688 << 1.5174;
+    // Y = 0.46745 gives 1.2836, 0.9627, 0.5348, warm as a lamp (ln(R/B) = 0.876, within 1.1)
+    // and hardly green (ln G - (ln R + ln B) / 2 = 0.150, within 0.25), so trusted: blue is
+    // held at 1/1.6 = 0.625, and the luminance 1.00654 divided by again.
+    QTest::newRow("warm lamp on paper, held") << 0.6 << 0.45 << 0.25 << 1.2753 << 0.9565 << 0.6209;
+    // Y = 0.44384 gives 0.225, 1.127, 2.028: ln(R/B) = -2.197, bluer than any light (beyond
+    // 1.8): a coloured mat, not the light, so nothing is corrected.
+    QTest::newRow("blue-green mat, not the light") << 0.1 << 0.5 << 0.9 << 1.0 << 1.0 << 1.0;
+    // Y = 0.21668 gives 1.7997, 0.8306, 0.3230: ln(R/B) = 1.718 is warmer than a lamp, trusted
+    // (1.8 - 1.718) / 0.7 = 0.1176. Held at 1.6 and 0.625 and divided by its luminance 0.9793:
+    // 1.6338, 0.8482, 0.6382; each to the power 0.1176, then divided by the luminance 0.99520.
+    QTest::newRow("wood, hardly the light") << 0.39 << 0.18 << 0.07 << 1.0646 << 0.9855 << 0.9531;
 }
 
 void TestPhotoStages::lightFromBackground()
