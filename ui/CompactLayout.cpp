@@ -80,7 +80,8 @@ int LabelHeight(const TColList& ring, const QFont& font, int width)
     const QFontMetrics metrics(font);
     int highest = 0;
     for (int e = 0; e < ring.Count(); ++e) {
-        const QString shown = ring.Caption + QStringLiteral(":\n") + ring.ValueText(e);
+        QString shown = TVemto::RingLabelText(ring, e);
+        shown.remove(u'\r');
         highest = std::max(highest,
             metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, shown).height());
     }

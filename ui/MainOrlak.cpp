@@ -142,12 +142,17 @@ void TVemto::SchemeChanged()
     BodyChanged();
 }
 
+QString TVemto::RingLabelText(const TColList& ring, int entry)
+{
+    return tr("%1:", "a band's caption above its meaning").arg(ring.Caption)
+        + QStringLiteral("\n\r") + ring.ValueText(entry);
+}
+
 void TVemto::ShowRingLabel(int i)
 {
     const TColList& ring = *(*ElemList)[Scheme()]->Rings[i];
     const TRingCtlRow& row = RingCtl[static_cast<std::size_t>(i)];
-    row.lb->setText(tr("%1:", "a band's caption above its meaning").arg(ring.Caption)
-        + QStringLiteral("\n\r") + ring.ValueText(row.cb->currentIndex()));
+    row.lb->setText(RingLabelText(ring, row.cb->currentIndex()));
 }
 
 void TVemto::ShowResult()

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class TColList;
 class QToolButton;
 struct TCandidate;
 class TImage;
@@ -56,6 +57,8 @@ public:
     bool Compact() const;
     // The designed window's size.
     static QSize DesignedSize();
+    // What a ring's label shows with entry `entry` chosen: its caption over the colour's meaning.
+    static QString RingLabelText(const TColList& ring, int entry);
 
 protected:
     bool event(QEvent* event) override;
@@ -95,6 +98,7 @@ private:
 
     void SchemeChanged();
     void ShowRingLabel(int i);
+
     void ShowResult();
     void BodyChanged();
     void ApplyRingCount();
