@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Wert…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Foto…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>Kein Bauteil auf dem Foto gefunden</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Das Fenster so zeigen, wie es für ein Telefon angeordnet ist: in einer Spalte, mit großen Bedienelementen.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Valor…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Foto…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>No se encontró ningún componente en la foto</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Mostrar la ventana tal como se dispone para un teléfono: en una columna, con controles grandes.</translation>
     </message>
 </context>
 </TS>

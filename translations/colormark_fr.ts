@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2&#x202f;: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Valeur…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Photo…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>Aucun composant trouvé sur la photo</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Afficher la fenêtre telle qu’elle est disposée pour un téléphone&#x202f;: en une colonne, avec de grandes commandes.</translation>
     </message>
 </context>
 </TS>

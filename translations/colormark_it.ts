@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Valore…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Foto…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>Nessun componente trovato nella foto</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Mostra la finestra come è disposta per un telefono: in una colonna, con controlli grandi.</translation>
     </message>
 </context>
 </TS>

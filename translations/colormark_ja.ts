@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2：%3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>公称値…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>写真…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>写真に部品が見つかりません</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>スマートフォン向けの配置でウィンドウを表示する：1列、大きな操作部品。</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Nominał…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Zdjęcie…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>Na zdjęciu nie znaleziono elementu</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Pokaż okno tak, jak jest ułożone dla telefonu: w jednej kolumnie, z dużymi elementami.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Valor…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Foto…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>Nenhum componente encontrado na foto</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Mostrar a janela como ela é disposta para um celular: em uma coluna, com controles grandes.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>Номінал…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>Фото…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>На фотографії не знайдено компонента</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>Показати вікно так, як воно влаштоване для телефона: в один стовпець, з великими елементами.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,14 @@
         <comment>a band&apos;s tip: the band, its caption, its meaning</comment>
         <translation>%1 — %2：%3</translation>
     </message>
+    <message>
+        <source>Номинал…</source>
+        <translation>标称值…</translation>
+    </message>
+    <message>
+        <source>Фото…</source>
+        <translation>照片…</translation>
+    </message>
 </context>
 <context>
     <name>Theory</name>
@@ -917,6 +925,10 @@
     <message>
         <source>На фотографии не найден компонент</source>
         <translation>照片中未找到元件</translation>
+    </message>
+    <message>
+        <source>Показать окно так, как оно устроено для телефона: в один столбец, с крупными элементами.</source>
+        <translation>按手机的布局显示窗口：单列，控件较大。</translation>
     </message>
 </context>
 </TS>
