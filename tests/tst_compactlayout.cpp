@@ -20,6 +20,7 @@
 #include <QScroller>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -226,6 +227,29 @@ private slots:
         QScroller::scroller(window.get())->scrollTo(QPointF(0, 10000), 0);
         QTRY_VERIFY(last->geometry().bottom() < window->height());
         QVERIFY(Get<QWidget>(QStringLiteral("cbVar"))->geometry().top() < 0);
+    }
+
+    // A finger rests where it tapped: no tip opens over the control in the compact window, where
+    // the designed one shows it.
+    void noTips_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("designed") << false;
+        QTest::newRow("compact") << true;
+    }
+    void noTips()
+    {
+        QFETCH(bool, compact);
+        QVERIFY(UseLanguage(QStringLiteral("ru")));
+        QVERIFY(compact ? OpenCompact(QSize(390, 844)) : OpenWindow());
+        QTRY_VERIFY(!QToolTip::isVisible());
+        Choose(Cb(0), 5);
+        QWidget* label = Lb(0);
+        const QPoint at = label->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &help);
+        QCOMPARE(QToolTip::isVisible(), !compact);
+        QToolTip::hideText();
     }
 
     // A finger held on the result opens its menu, as a right click does.

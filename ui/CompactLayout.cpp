@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -58,6 +59,20 @@ void MakeListTouchSized(QComboBox& list, bool touch)
     else
         QScroller::ungrabGesture(list.view()->viewport());
 }
+
+// A finger rests where it tapped: on a phone a tip would open over the control after every tap.
+// What the tips tell is in the controls themselves and in their accessible descriptions.
+class TNoTips : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+    }
+};
 
 // The width of a band's list that shows its longest colour beside its swatch and arrow.
 int ListWidth(const TElement& scheme, const QFont& font)
@@ -132,6 +147,8 @@ void TVemto::ArrangeDesigned()
             button->hide();
     }
     QScroller::ungrabGesture(this);
+    if (FNoTips)
+        qApp->removeEventFilter(FNoTips);
     FScrollY = 0;
     for (auto* list : findChildren<QComboBox*>())
         MakeListTouchSized(*list, false);
@@ -192,6 +209,7 @@ void TVemto::MakeCompactButtons()
     FValueButton = button("btnValue", QT_TR_NOOP("Номинал…"), 1);
     FPhotoButton = button("btnPhoto", QT_TR_NOOP("Фото…"), 2);
 
+    FNoTips = new TNoTips(this);
     // A finger held on the result opens its menu, as a right click does.
     FLongPress = new QTimer(this);
     FLongPress->setSingleShot(true);
@@ -205,6 +223,9 @@ void TVemto::ArrangeCompact()
     if (!RingCtl[0].cb)
         FindRingControls();
     MakeCompactButtons();
+    // Filtered for the whole application, once: the open lists are windows of their own.
+    qApp->removeEventFilter(FNoTips);
+    qApp->installEventFilter(FNoTips);
     const QSize area = size();
     const bool sideways = area.width() > area.height() && area.width() >= 2 * 320;
     const int columnWidth

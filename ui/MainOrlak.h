@@ -201,6 +201,7 @@ private:
     QPointer<QToolButton> FValueButton;
     QPointer<QToolButton> FPhotoButton;
     QTimer* FLongPress = nullptr;
+    QObject* FNoTips = nullptr;
     QPoint FPressAt;
 };
 
