@@ -8,7 +8,8 @@ drawn, a click gives it the focus, F2, "4k7 5%", Enter and Ctrl+C put the line t
 copies on the system clipboard; the page fetches the file of Chinese letters for Chinese only.
 On a 390x844 phone screen the whole window is shown and taps work as clicks. The browser's console shows no error
 anywhere. Measures the time from navigation to the first painted frame, with a cold and with a
-warm cache (a second visit once the service worker keeps the files; median of --runs runs each). With --pictures, writes the README's pictures to DIR.
+warm cache (a second visit once the service worker keeps the files; median of --runs runs each).
+With --pictures, writes the README's pictures to DIR.
 A photo (--photo, a real one from outside the project; skipped with a note when it is not there)
 is read in a Russian browser twice, once picked in the file chooser Ctrl+O opens (which asks for
 images, so that phones offer the camera) and once dropped on the page; each time Ctrl+C then copies
