@@ -22,8 +22,9 @@ errors and the page is installable; once the service worker is active with this 
 kept (and the Chinese letters in a Chinese browser, which fetched them, and in no other), a reload
 with the network off and the server stopped shows the window and copies the line;
 a second build (the copy changed in its page and its loader, its worker written again) served in
-its place is kept whole on the next visit, which still shows the first build whole, and replaces
-it: the visit after shows the second build whole, and the first one's files are gone."""
+its place is kept beside the first on the next visit, which still shows the first build whole, and
+waits while another page of the site (a licence) is open; once that is closed, the next visit has
+it replace the first, whose files are deleted, and the visit after shows the second build whole."""
 import argparse
 import functools
 import http.server
@@ -428,21 +429,26 @@ def worker_files(site):
     return build, sorted(files["kept"])
 
 
-def wait_for_worker(driver, build, kept, what):
-    """Waits until the page's active worker is activated with the cache of `build` alone, holding
-    `kept`; gives the last state seen."""
-    expected = {"colormark-" + build: kept}
+def wait_for_worker(driver, caches, what, waiting=False):
+    """Waits until the page's registration has an activated worker, and a waiting one if
+    `waiting`, and the caches are exactly `caches` (each cache's name with the files in it)."""
     end = time.time() + 120
     state = None
     while time.time() < end:
         state = driver.execute_async_script(WORKER_STATE)
-        if state.get("active") == "activated" and not state.get("waiting") \
-                and state.get("caches") == expected:
+        if state.get("active") == "activated" and state.get("waiting") == waiting \
+                and state.get("caches") == caches:
             break
         time.sleep(0.1)
-    check(state.get("active") == "activated" and state.get("caches") == expected,
-          "the service worker active with build %s kept (%s): %s" % (build, what, state))
-    return state
+    check(state.get("active") == "activated" and state.get("waiting") == waiting
+          and state.get("caches") == caches,
+          "the service worker active%s, with %s kept (%s): %s" % (
+              ", a new one waiting" if waiting else "", " and ".join(sorted(caches)), what, state))
+
+
+def kept_by(build, files):
+    """The caches when the worker of `build` alone keeps `files`."""
+    return {"colormark-" + build: files}
 
 
 def decodes(driver, origin, expected, what):
@@ -489,7 +495,7 @@ def offline_session(site, work, profile, language, fonts=(), then_second_build=F
         open_page(driver, origin)
         check(wait_for(driver, "return document.title === %r" % TITLE[code]),
               "the page titled (installable, %s)" % language)
-        wait_for_worker(driver, build, kept, "first visit, %s" % language)
+        wait_for_worker(driver, kept_by(build, kept), "first visit, %s" % language)
 
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         check(manifest.get("url") == origin + "manifest.webmanifest" and not manifest["errors"],
@@ -533,17 +539,37 @@ def offline_session(site, work, profile, language, fonts=(), then_second_build=F
         server = serve(second, port)[0]
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        # Another page of the site open beside it, which never says it has all its files (a
+        # licence): the new build waits for it.
+        page = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.get(origin + "LICENSE.txt")
+        licence = driver.current_window_handle
+        driver.switch_to.window(page)
         open_page(driver, origin)
-        wait_for_worker(driver, second_id, second_kept, "the visit after the new build came")
+        both = {**kept_by(build, kept), **kept_by(second_id, second_kept)}
+        wait_for_worker(driver, both, "the visit after the new build came, another page open",
+                        waiting=True)
         marks = driver.execute_script(BUILD_MARKS)
         check(marks == [None, None],
               "that visit still the first build, page and loader: %s" % marks)
+        # Once that page is gone, the next visit has the new build take over.
+        driver.switch_to.window(licence)
+        driver.close()
+        driver.switch_to.window(page)
         open_page(driver, origin + "?again")
+        wait_for_worker(driver, kept_by(second_id, second_kept), "the other page closed")
+        marks = driver.execute_script(BUILD_MARKS)
+        check(marks[0] == marks[1], "that visit one build, page and loader: %s" % marks)
+        open_page(driver, origin + "?once-more")
         marks = driver.execute_script(BUILD_MARKS)
         check(marks == ["second", "second"],
               "the visit after it the second build, page and loader: %s" % marks)
         decodes(driver, origin, EXPECTED[code], "the second build")
-        errors = errors_in_console(driver)
+        # The licence's tab asked for the site's favicon.ico, which the site does not have (its
+        # page names its icons).
+        errors = [e for e in errors_in_console(driver)
+                  if not e.startswith(origin + "favicon.ico ")]
         check(not errors, "no error in the console (the second build): %s" % errors)
     finally:
         driver.quit()
@@ -606,7 +632,7 @@ def main():
             driver = browser("en", profile())
             try:
                 cold.append(open_page(driver, origin))
-                wait_for_worker(driver, build, kept, "before a warm visit")
+                wait_for_worker(driver, kept_by(build, kept), "before a warm visit")
                 warm.append(open_page(driver, origin + "?again"))
             finally:
                 driver.quit()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds for the web (the site with scripts/build-web.sh, then the test programs) and runs the
 # test suite against that build, each test program in headless Chromium (tests/web/run_test.py),
-# then the program end to end in the browser (scripts/check_web.py). Tests about the desktop carry the label "linux" and are left out.
+# then the program end to end in the browser (scripts/check_web.py). Tests about the desktop
+# carry the label "linux" and are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh

@@ -90,7 +90,9 @@ self.addEventListener("message", (event) => {
     return;
   settled.add(event.source.id);
   event.waitUntil((async () => {
-    const pages = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
+    // The pages of this site: the origin may serve other sites beside it, in other folders.
+    const pages = (await self.clients.matchAll({ type: "window", includeUncontrolled: true }))
+      .filter((page) => page.url.startsWith(self.registration.scope));
     if (pages.every((page) => settled.has(page.id)))
       await self.skipWaiting();
   })());
