@@ -145,19 +145,31 @@ std::vector<int> Distance(const std::vector<quint8>& mask, int w, int h)
     return d;
 }
 
+// The mask's values: outside, inside, and a hole filled.
+constexpr quint8 kOutside = 0;
+constexpr quint8 kInside = 1;
+constexpr quint8 kFilled = 2;
+
 // Specks of glare or a band as light as the background inside the body would cut its
-// thickness short: small enclosed holes are filled.
+// thickness short: small enclosed holes are filled (kFilled). Only those with thick walls, as a
+// body has round its glare: the cells of a mesh of thin lines (a cutting mat's grid, a board's
+// traces) stay open, or the mesh would become one thick blob swallowing the body. A wall is thin
+// where a step of a few pixels out of the hole lands outside the mask beyond it.
 void FillHoles(std::vector<quint8>& mask, int w, int h)
 {
+    constexpr int kWall = 3;
     const size_t most = mask.size() / 200 + 4;
-    std::vector<quint8> seen(mask.size(), 0);
+    // Each pixel's hole, numbered from 1 as found; 0 not looked at yet or inside.
+    std::vector<int> region(mask.size(), 0);
     std::vector<size_t> hole, stack;
+    int holes = 0;
     for (size_t start = 0; start < mask.size(); ++start) {
-        if (mask[start] || seen[start])
+        if (mask[start] || region[start])
             continue;
+        const int id = ++holes;
         hole.clear();
         stack.assign(1, start);
-        seen[start] = 1;
+        region[start] = id;
         bool open = false;
         while (!stack.empty()) {
             const size_t i = stack.back();
@@ -172,8 +184,8 @@ void FillHoles(std::vector<quint8>& mask, int w, int h)
                     return;
                 const size_t k
                     = static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx);
-                if (!mask[k] && !seen[k]) {
-                    seen[k] = 1;
+                if (!mask[k] && !region[k]) {
+                    region[k] = id;
                     stack.push_back(k);
                 }
             };
@@ -182,9 +194,29 @@ void FillHoles(std::vector<quint8>& mask, int w, int h)
             visit(x, y + 1);
             visit(x, y - 1);
         }
-        if (!open && hole.size() <= most)
+        if (open || hole.size() > most)
+            continue;
+        // From the hole's rim, steps across the wall: how many land outside the mask again.
+        int steps = 0, leaks = 0;
+        const auto at = [w](int x, int y) {
+            return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        };
+        for (const size_t i : hole) {
+            const int x = static_cast<int>(i % static_cast<size_t>(w));
+            const int y = static_cast<int>(i / static_cast<size_t>(w));
+            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                // The hole touches no picture edge, so its neighbours are all in the picture.
+                if (mask[at(x + d.x(), y + d.y())] != kInside)
+                    continue;
+                const int nx = std::clamp(x + (kWall + 1) * d.x(), 0, w - 1);
+                const int ny = std::clamp(y + (kWall + 1) * d.y(), 0, h - 1);
+                ++steps;
+                leaks += mask[at(nx, ny)] != kInside && region[at(nx, ny)] != id;
+            }
+        }
+        if (4 * leaks <= steps)
             for (const size_t i : hole)
-                mask[i] = 1;
+                mask[i] = kFilled;
     }
 }
 
@@ -243,6 +275,9 @@ struct TBanding
     // How much the two sides of the axis differ at the same place along it: bands run across a
     // body from side to side, while things lying against each other differ side to side.
     double Across = 0;
+    // How much its two ends differ: both ends of a body are its own colour (the end caps, past
+    // the last band), while a disc with its leads, or a part with another beside it, are not.
+    double Ends = 0;
 };
 
 TBanding Banding(const TGrid& g, const std::vector<QPoint>& pts, const TShape& s)
@@ -305,6 +340,20 @@ TBanding Banding(const TGrid& g, const std::vector<QPoint>& pts, const TShape& s
             across += bin[2].N * std::hypot(0.5f * (a.L - b.L), a.A - b.A, a.B - b.B);
             weight += bin[2].N;
         }
+    }
+    // The outer twelfth at either end, where any bin of it was reached.
+    constexpr int kEnd = kBins / 12;
+    TSum first, last;
+    for (int i = 0; i < kEnd; ++i) {
+        if (bins[static_cast<size_t>(i)][2].N > 0)
+            first.Add(bins[static_cast<size_t>(i)][2].Mean());
+        if (bins[static_cast<size_t>(kBins - 1 - i)][2].N > 0)
+            last.Add(bins[static_cast<size_t>(kBins - 1 - i)][2].Mean());
+    }
+    if (first.N > 0 && last.N > 0) {
+        const TLab a = first.Mean();
+        const TLab b = last.Mean();
+        banding.Ends = std::hypot(0.5f * (a.L - b.L), a.A - b.A, a.B - b.B);
     }
     banding.Along = std::sqrt(var / used);
     banding.Across = weight > 0 ? across / weight : 0;
@@ -397,6 +446,9 @@ void Candidates(
         score *= 0.2 + banding.Along / 10;
         const double split = banding.Across / (5 + banding.Along / 2);
         score /= 1 + split * split;
+        // Gently: an outline may take in a lead or glare at an end.
+        const double ends = banding.Ends / 40;
+        score /= 1 + ends * ends;
         TCandidate c;
         const QPointF lo = s.Centre + s.Dir * (s.Lo - half / 2);
         const QPointF hi = s.Centre + s.Dir * (s.Hi + half / 2);
@@ -523,7 +575,7 @@ std::optional<TBodyAxis> FindBodyAxis(const QImage& image)
         std::vector<quint8> mask(diff.size());
         size_t count = 0;
         for (size_t i = 0; i < diff.size(); ++i) {
-            mask[i] = diff[i] > threshold ? 1 : 0;
+            mask[i] = diff[i] > threshold ? kInside : kOutside;
             count += mask[i];
         }
         if (on == 0)

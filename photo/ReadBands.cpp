@@ -289,13 +289,17 @@ TPhotoReading ReadBands(const QImage& photo)
         const QPointF d = axis->End2 - axis->End1;
         reading = ReadNear(prepared, axis->End1 - 0.3 * d, axis->End2 + 0.3 * d,
             std::max(6.0, axis->Width), false, std::nullopt, &*axis);
-        if (reading.Body.Found && !axis->AtEdge && Clear(reading) >= kFewestBands)
+        // Few bands on something about as long as the photo is narrow: perhaps one band of a
+        // crop of the body, lying across the photo.
+        const double shorter = std::min(prepared.Image.width(), prepared.Image.height());
+        const bool oneBand = Clear(reading) < kFewestBands
+            && QLineF(axis->End1, axis->End2).length() > 0.5 * shorter;
+        if (reading.Body.Found && !axis->AtEdge && !oneBand)
             return reading;
     }
-    // No background to tell it from, what stood out reaches the edge, or it shows too few bands
-    // for a marking (one band of a crop, lying across it): perhaps a crop of the body alone,
-    // whose bands stood out from it. Taken only with bands enough for a marking, as
-    // a wire or an edge across an empty photo shows one or two.
+    // No background to tell it from, what stood out reaches the edge, or it may be a band of a
+    // crop: perhaps a crop of the body alone, whose bands stood out from it. Taken only with bands
+    // enough for a marking, as a wire or an edge across an empty photo shows one or two.
     const TBodyAxis crop = CropAxis(prepared.Image);
     TPhotoReading cropped = ReadBody(prepared, crop.End1, crop.End2, 0.5 * crop.Width, TLight {});
     if (Clear(cropped) >= std::max(kFewestBands, Clear(reading) + 1))

@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -511,12 +513,243 @@ Buffer DrawLightBox(const Scene& s, int w, int h, Dice& dice)
     return out;
 }
 
+// A pixel painted with QPainter (premultiplied) laid over `under`, in linear light.
+Rgb Over(Rgb under, QRgb painted)
+{
+    const double alpha = qAlpha(painted) / 255.0;
+    if (alpha <= 0)
+        return under;
+    // Premultiplied: undo it before taking the paint's colour.
+    const Rgb paint = Srgb(std::min(255, int(qRed(painted) / alpha)),
+        std::min(255, int(qGreen(painted) / alpha)), std::min(255, int(qBlue(painted) / alpha)));
+    return Mix(under, paint, alpha);
+}
+
+QImage Transparent(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A green self-healing cutting mat, seen a little askew: fine pale grid lines a centimetre apart,
+// every fifth heavier, and the pale scratches of old cuts.
+Buffer DrawMat(const Scene& s, int w, int h, Dice& dice)
+{
+    QImage lines = Transparent(w, h);
+    {
+        QPainter painter(&lines);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(w / 2.0, h / 2.0);
+        painter.rotate(dice.Uniform(-15, 15));
+        const double cell = dice.Uniform(0.03, 0.045) * w;
+        const int reach = int(std::ceil(0.75 * std::hypot(w, h) / cell));
+        const QColor grid = QColor::fromRgb(0xFFB4D2BE);
+        for (int i = -reach; i <= reach; ++i) {
+            QPen pen(grid, (i % 5 == 0 ? 2.2 : 1.0) * w / 640.0);
+            painter.setPen(pen);
+            const double at = i * cell;
+            const double far = reach * cell;
+            painter.drawLine(QPointF(at, -far), QPointF(at, far));
+            painter.drawLine(QPointF(-far, at), QPointF(far, at));
+        }
+        painter.setPen(QPen(QColor::fromRgb(0x8096B4A0), 0.8 * w / 640.0));
+        for (int i = 0; i < 14; ++i) {
+            const QPointF from(dice.Uniform(-0.5, 0.5) * w, dice.Uniform(-0.5, 0.5) * h);
+            const double turn = dice.Uniform(0, std::numbers::pi);
+            const double length = dice.Uniform(0.1, 0.5) * w;
+            painter.drawLine(from, from + QPointF(std::cos(turn), std::sin(turn)) * length);
+        }
+    }
+    Buffer out(std::size_t(w) * std::size_t(h));
+    const Rgb mat = Srgb(40, 106, 80);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double fx = double(x) / w - 0.3;
+            const double fy = double(y) / h - 0.3;
+            const double light = 1.0 - 0.3 * (fx * fx + fy * fy);
+            const double mottle = 0.94 + 0.12 * Fractal(x * 0.03, y * 0.03, s.seed + 13u, 3);
+            const Rgb c = Over(mat * mottle, lines.pixel(x, y));
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)]
+                = c * (light * (1 - ShadowAt(s, x, y)));
+        }
+    return out;
+}
+
+// A populated circuit board: green solder mask over copper traces, tinned pads and vias, white
+// silkscreen outlines and lettering, and a few parts of its own: a black chip with its pins, a
+// blue ceramic capacitor, a yellow one.
+Buffer DrawBoard(const Scene& s, int w, int h, Dice& dice)
+{
+    QImage art = Transparent(w, h);
+    {
+        QPainter painter(&art);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double unit = w / 640.0;
+        // Traces, under the mask: a shade lighter than bare mask, running square and at 45°.
+        const QColor trace = QColor::fromRgb(0xFF2E7E48);
+        const QColor tin = QColor::fromRgb(0xFFC4C4BE);
+        for (int i = 0; i < 26; ++i) {
+            QPointF at(dice.Uniform(0, w), dice.Uniform(0, h));
+            QPainterPath path(at);
+            for (int leg = 0; leg < 3; ++leg) {
+                const double turn = (dice.Next() % 8) * std::numbers::pi / 4;
+                at += QPointF(std::cos(turn), std::sin(turn)) * dice.Uniform(20, 140) * unit;
+                path.lineTo(at);
+            }
+            painter.setPen(
+                QPen(trace, dice.Uniform(2, 7) * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+            // Each trace ends on a pad or a via.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tin);
+            const double pad = dice.Uniform(3, 7) * unit;
+            painter.drawEllipse(at, pad, pad);
+            painter.setBrush(QColor::fromRgb(0xFF14321E));
+            painter.drawEllipse(at, 0.4 * pad, 0.4 * pad);
+        }
+        // Silkscreen: the outlines of parts not fitted, and lettering.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor::fromRgb(0xFFEDEDE6), 1.6 * unit));
+        for (int i = 0; i < 8; ++i) {
+            const QPointF at(dice.Uniform(0, w), dice.Uniform(0, h));
+            const double a = dice.Uniform(20, 70) * unit;
+            const double b = dice.Uniform(8, 24) * unit;
+            if (dice.Next() % 2 == 0)
+                painter.drawRect(QRectF(at, QSizeF(a, b)));
+            else
+                painter.drawRect(QRectF(at, QSizeF(b, a)));
+            // Lettering beside it: short strokes of a letter's height.
+            for (int k = 0; k < 4; ++k) {
+                const QPointF letter = at + QPointF((k * 7 - 2) * unit, -10 * unit);
+                painter.drawLine(letter, letter + QPointF(dice.Uniform(-3, 3), 7) * unit);
+            }
+        }
+        // Parts of the board's own: a chip with its pins along both long sides, two discs.
+        painter.save();
+        painter.translate(dice.Uniform(0.1, 0.35) * w, dice.Uniform(0.65, 0.9) * h);
+        painter.rotate(dice.Uniform(-20, 20));
+        const double chip = 90 * unit;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tin);
+        for (int pin = 0; pin < 8; ++pin) {
+            const double x = -chip / 2 + (pin + 0.5) * chip / 8 - 2.5 * unit;
+            painter.drawRect(QRectF(x, -24 * unit, 5 * unit, 48 * unit));
+        }
+        painter.setBrush(QColor::fromRgb(0xFF26262A));
+        painter.drawRect(QRectF(-chip / 2, -17 * unit, chip, 34 * unit));
+        painter.restore();
+        for (const QRgb disc : {0xFF3A62A8u, 0xFFD8A838u}) {
+            painter.setBrush(QColor::fromRgb(disc));
+            const QPointF at(dice.Uniform(0.6, 0.92) * w, dice.Uniform(0.1, 0.9) * h);
+            const double r = dice.Uniform(12, 20) * unit;
+            painter.drawEllipse(at, r, r * dice.Uniform(0.8, 1.0));
+        }
+    }
+    Buffer out(std::size_t(w) * std::size_t(h));
+    const Rgb mask = Srgb(30, 98, 56);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double fx = double(x) / w - 0.3;
+            const double fy = double(y) / h - 0.3;
+            const double light = 1.0 - 0.3 * (fx * fx + fy * fy);
+            const Rgb c = Over(mask, art.pixel(x, y));
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)]
+                = c * (light * (1 - ShadowAt(s, x, y)));
+        }
+    return out;
+}
+
+// Other parts lying about, as on a bench: an electrolytic capacitor on its side (a dark blue can
+// with a pale stripe along it, both leads out of one end), a ceramic disc capacitor with its two
+// leads, a black diode and cut-off lead ends. None nearer the part's middle than its own length.
+void DrawNeighbours(const Scene& s, Buffer& image, int w, int h, Dice& dice)
+{
+    QImage parts = Transparent(w, h);
+    {
+        QPainter painter(&parts);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double unit = s.length / 150.0;
+        const auto place = [&] {
+            for (;;) {
+                const QPointF at(dice.Uniform(0.08, 0.92) * w, dice.Uniform(0.08, 0.92) * h);
+                if (QLineF(at, s.centre).length() > s.length)
+                    return at;
+            }
+        };
+        const QColor wire = QColor::fromRgb(0xFF9A9CA0);
+        const auto leads = [&](QPointF from, double turn, double length, double apart) {
+            painter.setPen(QPen(wire, 2.4 * unit, Qt::SolidLine, Qt::RoundCap));
+            const QPointF along(std::cos(turn), std::sin(turn));
+            const QPointF side(-along.y(), along.x());
+            for (const double k : {-0.5, 0.5})
+                painter.drawLine(
+                    from + side * (k * apart), from + side * (k * apart) + along * length);
+        };
+        // The electrolytic capacitor: a shaded can, lit from above left.
+        {
+            const QPointF at = place();
+            const double turn = dice.Uniform(0, 2 * std::numbers::pi);
+            painter.save();
+            painter.translate(at);
+            painter.rotate(turn * 180 / std::numbers::pi);
+            leads(QPointF(55 * unit, 0), 0, 70 * unit, 14 * unit);
+            QLinearGradient shade(0, -22 * unit, 0, 22 * unit);
+            shade.setColorAt(0, QColor::fromRgb(0xFF1C2C5A));
+            shade.setColorAt(0.35, QColor::fromRgb(0xFF3A5494));
+            shade.setColorAt(1, QColor::fromRgb(0xFF101830));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(shade);
+            painter.drawRoundedRect(
+                QRectF(-55 * unit, -22 * unit, 110 * unit, 44 * unit), 6 * unit, 6 * unit);
+            painter.setBrush(QColor::fromRgb(0xFFA8B0C0));
+            painter.drawRect(QRectF(-50 * unit, 8 * unit, 100 * unit, 8 * unit));
+            painter.restore();
+        }
+        // The disc capacitor, its leads side by side out of its edge.
+        {
+            const QPointF at = place();
+            const double turn = dice.Uniform(0, 2 * std::numbers::pi);
+            leads(at, turn, 80 * unit, 10 * unit);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(0xFFC8782C));
+            painter.drawEllipse(at, 22 * unit, 22 * unit);
+        }
+        // The diode: a small black body with a grey ring at one end, a lead out of each end.
+        {
+            const QPointF at = place();
+            const double turn = dice.Uniform(0, 180);
+            painter.save();
+            painter.translate(at);
+            painter.rotate(turn);
+            leads(QPointF(-110 * unit, 0), 0, 220 * unit, 0);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(0xFF202022));
+            painter.drawRoundedRect(
+                QRectF(-26 * unit, -12 * unit, 52 * unit, 24 * unit), 5 * unit, 5 * unit);
+            painter.setBrush(QColor::fromRgb(0xFFB8B8B8));
+            painter.drawRect(QRectF(14 * unit, -12 * unit, 6 * unit, 24 * unit));
+            painter.restore();
+        }
+        // Cut-off lead ends.
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at = place();
+            leads(at, dice.Uniform(0, 2 * std::numbers::pi), dice.Uniform(30, 90) * unit, 0);
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgb& pixel = image[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+            pixel = Over(pixel, parts.pixel(x, y));
+        }
+}
+
 // A wooden desk with scraps of coloured paper, tape and a pen on it: edges and colours that are
 // not the part, some of them band colours.
 Buffer DrawBusy(const Scene& s, int w, int h, Dice& dice)
 {
-    QImage scraps(w, h, QImage::Format_ARGB32_Premultiplied);
-    scraps.fill(Qt::transparent);
+    QImage scraps = Transparent(w, h);
     {
         QPainter painter(&scraps);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -561,15 +794,7 @@ Buffer DrawBusy(const Scene& s, int w, int h, Dice& dice)
             const double rings = 0.5 + 0.5 * std::sin(gy * 0.11 + 14 * warp);
             const double fibre = Fractal(gx * 0.01, gy * 0.3, s.seed + 9u, 3);
             Rgb c = Mix(dark, light, Clamp01(0.65 * rings + 0.5 * fibre - 0.1));
-            const QRgb scrap = scraps.pixel(x, y);
-            const double alpha = qAlpha(scrap) / 255.0;
-            if (alpha > 0) {
-                // Premultiplied: undo it before taking the paper's colour.
-                const Rgb paper = Srgb(std::min(255, int(qRed(scrap) / alpha)),
-                    std::min(255, int(qGreen(scrap) / alpha)),
-                    std::min(255, int(qBlue(scrap) / alpha)));
-                c = Mix(c, paper, alpha);
-            }
+            c = Over(c, scraps.pixel(x, y));
             out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = c * (1 - ShadowAt(s, x, y));
         }
     }
@@ -689,7 +914,15 @@ TFixture DrawPhotoFixture(const TFixtureSpec& given)
     case TFixtureBackground::Busy:
         image = DrawBusy(s, w, h, dice);
         break;
+    case TFixtureBackground::CuttingMat:
+        image = DrawMat(s, w, h, dice);
+        break;
+    case TFixtureBackground::Board:
+        image = DrawBoard(s, w, h, dice);
+        break;
     }
+    if (spec.Neighbours)
+        DrawNeighbours(s, image, w, h, dice);
 
     // Three by three samples a pixel where the part is, for smooth edges.
     constexpr int kSamples = 3;

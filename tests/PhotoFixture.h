@@ -21,6 +21,8 @@ enum class TFixtureBackground : quint8 {
     Plain, // light paper, the part's soft shadow on it
     LightBox, // a bluish light box lit from below, two lamp reflections, its frame at two edges
     Busy, // wood grain with scraps of coloured paper strewn about
+    CuttingMat, // a green cutting mat with its pale grid, a little askew
+    Board, // a circuit board: mask, traces, pads, silkscreen and parts of its own
 };
 
 // The light the camera was balanced for, against the light the part is lit by.
@@ -53,6 +55,8 @@ struct TFixtureSpec
     double LeadBend = 0.06;
 
     TFixtureBackground Background = TFixtureBackground::Plain;
+    // Other parts lying about, off the part: a capacitor, a diode, cut-off leads.
+    bool Neighbours = false;
     // A lamp's reflection burnt out along the top of the body, over some of the bands.
     bool Glare = false;
     TFixtureLight Light = TFixtureLight::Daylight;

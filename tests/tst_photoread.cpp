@@ -179,6 +179,29 @@ void TestPhotoRead::reads_data()
     row("680R 5% busy desk",
         {.Bands = {pcLightBlue, pcGrey, pcBrown, pcGold}, .Angle = 20, .Background = B::Busy},
         {pcLightBlue, pcGrey, pcBrown, pcGold}, AmongThree);
+    // A workbench: a green cutting mat with its grid, a circuit board with its traces, pads,
+    // lettering and parts, and other parts lying about (a capacitor, a diode, cut-off leads).
+    row("2k2 5% green cutting mat",
+        {.Bands = {pcRed, pcRed, pcRed, pcGold}, .Angle = -25, .Background = B::CuttingMat},
+        {pcRed, pcRed, pcRed, pcGold}, Best);
+    row("4k99 1% blue on a cutting mat",
+        {.Bands = {pcYellow, pcWhite, pcWhite, pcBrown, pcBrown},
+            .Body = TFixtureBody::Blue,
+            .Angle = 160,
+            .Background = B::CuttingMat},
+        {pcYellow, pcWhite, pcWhite, pcBrown, pcBrown}, Best);
+    row("470R 5% on a circuit board",
+        {.Bands = {pcYellow, pcViolet, pcBrown, pcGold}, .Angle = 35, .Background = B::Board},
+        {pcYellow, pcViolet, pcBrown, pcGold}, Best);
+    row("1k 5% among other parts",
+        {.Bands = {pcBrown, pcBlack, pcRed, pcGold}, .Angle = 10, .Neighbours = true},
+        {pcBrown, pcBlack, pcRed, pcGold}, Best);
+    row("33k 5% among other parts on a desk",
+        {.Bands = {pcOrange, pcOrange, pcOrange, pcGold},
+            .Angle = -30,
+            .Background = B::Busy,
+            .Neighbours = true},
+        {pcOrange, pcOrange, pcOrange, pcGold}, AmongThree);
     row("3k9 5% everything at once",
         {.Bands = {pcOrange, pcWhite, pcRed, pcGold},
             .Angle = 15,
@@ -264,6 +287,13 @@ void TestPhotoRead::nothingToRead_data()
         << TFixtureSpec {.BodyShown = false, .Leads = false, .Background = B::LightBox};
     QTest::newRow("busy desk") << TFixtureSpec {
         .BodyShown = false, .Leads = false, .Background = B::Busy};
+    QTest::newRow("cutting mat") << TFixtureSpec {
+        .BodyShown = false, .Leads = false, .Background = B::CuttingMat};
+    QTest::newRow("circuit board")
+        << TFixtureSpec {.BodyShown = false, .Leads = false, .Background = B::Board};
+    // A diode is a banded body too, but of one band.
+    QTest::newRow("other parts, no resistor")
+        << TFixtureSpec {.BodyShown = false, .Leads = false, .Neighbours = true};
     // A wire is long and thin, a body is not.
     QTest::newRow("a wire alone") << TFixtureSpec {.Angle = 20, .BodyShown = false};
     // A body, but nothing on it to read.
