@@ -162,6 +162,15 @@ private slots:
         QVERIFY(!view->isModal());
         QCOMPARE(view->parentWidget(), window.get());
         QVERIFY(view->isWindow());
+#ifdef Q_OS_WASM
+        // Wholly on the page's screen, which is just the window, whatever room the page has.
+        QVERIFY2(view->screen()->geometry().contains(view->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(view->frameGeometry().x())
+                           .arg(view->frameGeometry().y())
+                           .arg(view->frameGeometry().width())
+                           .arg(view->frameGeometry().height())));
+#endif
         QVERIFY2(view->Result().Problem.isEmpty(), qPrintable(view->Result().Problem));
         QCOMPARE(cbVar->currentIndex(), kGost);
         QCOMPARE(runs[QStringLiteral("cbVar")], shown == kGost ? 0 : 1);
@@ -190,9 +199,6 @@ private slots:
     // chosen one again after the rings were changed by hand.
     void choosesAnotherCandidate()
     {
-#ifdef Q_OS_WASM
-        QSKIP("in a page the photo view does not take the keyboard from the window yet");
-#endif
         window->OpenPhotoImage(FourBands());
         QListWidget* list = Candidates();
         QVERIFY(list && list->count() >= 2);
@@ -229,10 +235,6 @@ private slots:
     }
     void nothingFound()
     {
-#ifdef Q_OS_WASM
-        QSKIP("in a page, making room for the view shows the window again, which runs its show "
-              "handlers");
-#endif
         QFETCH(QImage, photo);
         // Four rings, the third row greyed at that count.
         auto* udCount = Get<TUpDown>(QStringLiteral("udCount"));
@@ -466,9 +468,6 @@ private slots:
     // it. Each of its controls is named for a screen reader. A second photo reuses it.
     void keyboardAndNames()
     {
-#ifdef Q_OS_WASM
-        QSKIP("in a page the photo view does not take the keyboard from the window yet");
-#endif
         window->OpenPhotoImage(FourBands());
         QPointer<TPhotoView> view = View();
         QVERIFY(view);
@@ -504,6 +503,8 @@ private slots:
         QTest::keyClick(list, Qt::Key_Escape);
         QTRY_VERIFY(!view);
         QCOMPARE(Result(), kFourBands);
+        // The keyboard back in the window, where the user was.
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
     }
 
     // Ctrl+O and the result box's menu ask for a file without waiting; the file chosen is read.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QScreen>
+#include <QWindow>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <limits>
@@ -47,37 +48,56 @@ void PickBrowserPhoto()
     emscripten::val::module_property("colormarkPickPhoto")();
 }
 
-bool PlaceBrowserPhotoView(QWidget& view)
+void PlaceBrowserPhotoView(QWidget& view)
 {
     if (!Vemto)
-        return false;
-    // The window's own size, which a window filling the page's screen also has.
-    const QSize window = Vemto->minimumSize();
-    const int room = emscripten::val::module_property("colormarkMakePhotoRoom")(
-        window.width(), window.height(), kPhotoViewHeight)
-                         .as<int>();
-    if (room <= 0)
-        return false;
-    // The screen's new size comes to Qt as an event.
-    QCoreApplication::processEvents();
-    const QPoint top = Vemto->screen()->geometry().topLeft();
-    // The window fills the page's screen everywhere else (no frame drawn then), and would fill the
-    // room too; it stays at its size, at the top, with no frame the page would show. A title hint
-    // left among the flags would still have the browser platform draw a title bar.
-    Vemto->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    Vemto->showNormal();
-    Vemto->setGeometry(QRect(top, window));
+        return;
+    // The page draws no window frames, and with a title hint the browser platform would draw a
+    // title bar on a window that does not fill the screen.
     view.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    view.setGeometry(QRect(top + QPoint(0, window.height()), QSize(window.width(), room)));
-    QObject::connect(&view, &QObject::destroyed, Vemto, [] {
-        // Put back as it was started, once the view has gone.
+    QScreen* screen = Vemto->screen();
+    const QRect before = screen->geometry();
+    const int room = emscripten::val::module_property("colormarkMakePhotoRoom")(
+        before.width(), before.height(), kPhotoViewHeight)
+                         .as<int>();
+    if (room > 0) {
+        // The window keeps its size at the top rather than filling the screen that grows. Its
+        // state and flags change in place: shown again, it would load its scheme afresh. With a
+        // title hint the browser platform would draw a title bar over it.
+        const Qt::WindowFlags frameless = Qt::Window | Qt::FramelessWindowHint;
+        Vemto->overrideWindowFlags(frameless);
+        Vemto->windowHandle()->setFlags(frameless);
+        Vemto->setWindowState(Qt::WindowNoState);
+        Vemto->setGeometry(before);
+        // The window's new state and the screen's new size delivered before the view is placed.
+        QCoreApplication::processEvents();
+        // A window as large as the screen was is made as large as the screen is, each time the
+        // page tells Qt of the screen's new size: kept at its own while the view is open.
+        const auto keep = [before] {
+            if (Vemto->geometry() != before)
+                Vemto->setGeometry(before);
+        };
+        for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged,
+                 &QWindow::heightChanged})
+            QObject::connect(Vemto->windowHandle(), changed, &view, keep, Qt::QueuedConnection);
+    }
+    // Below the window while the list and a useful photo fit there; else on the whole screen.
+    const auto fit = [&view, screen, top = before.height()] {
+        const QRect page = screen->geometry();
+        const QRect under = page.adjusted(0, top, 0, 0);
+        view.setGeometry(under.height() >= view.minimumSizeHint().height() ? under : page);
+    };
+    fit();
+    // The page sizes its screen anew when the browser's window changes (a phone turned).
+    QObject::connect(screen, &QScreen::geometryChanged, &view, fit);
+    QObject::connect(&view, &QObject::destroyed, [room] {
+        // Put back as it was started, once the view has gone (with the window, too).
+        if (room <= 0)
+            return;
+        emscripten::val::module_property("colormarkFreePhotoRoom")();
+        if (!Vemto)
+            return;
         QMetaObject::invokeMethod(
-            Vemto,
-            [] {
-                Vemto->ReshowKeepingMarking([] { Vemto->showFullScreen(); });
-                emscripten::val::module_property("colormarkFreePhotoRoom")();
-            },
-            Qt::QueuedConnection);
+            Vemto, [] { Vemto->setWindowState(Qt::WindowFullScreen); }, Qt::QueuedConnection);
     });
-    return true;
 }

@@ -12,8 +12,9 @@ class QWidget;
 void PickBrowserPhoto();
 
 // The page's screen is just the window's size, where the photo view could only cover the window
-// (and a click on the window, which raises it, would hide the view). Makes room below the window
-// for `view`, a photo view not yet shown, and places it there; the window keeps its size and the
-// room goes when the view does. False when the page has not room enough: the view then opens
-// where it would have.
-bool PlaceBrowserPhotoView(QWidget& view);
+// (and a click on the window, which raises it, would hide the view). Places `view`, a photo view
+// not yet shown: below the window where the page can grow by room enough for it, the window
+// keeping its place and size; else over the window, on the whole screen the page can give, as on
+// a page the window already fills. The view stays on the screen as the page resizes it, and the
+// page and the window are put back once the view has gone, the window taking the keyboard again.
+void PlaceBrowserPhotoView(QWidget& view);

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,9 +44,6 @@ public:
     // A file's bytes, as a browser's file picker hands them over.
     void OpenPhotoData(const QByteArray& bytes);
     void OpenPhotoImage(const QImage& image);
-    // Runs `reshow`, which shows the window again (a page resized for the photo view), and puts
-    // the marking shown back: a show loads the scheme afresh.
-    void ReshowKeepingMarking(const std::function<void()>& reshow);
     // Asks for a photo file, over `over` (the window when none), without waiting for the answer.
     void ChoosePhotoFile(QWidget* over = nullptr);
 

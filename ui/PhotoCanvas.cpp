@@ -113,7 +113,8 @@ QSize TPhotoCanvas::sizeHint() const
 
 QSize TPhotoCanvas::minimumSizeHint() const
 {
-    return {240, 150};
+    // Small enough for the view to fit a phone held sideways, the bands still told apart.
+    return {160, 80};
 }
 
 QPointF TPhotoCanvas::ToWidget(QPointF photoPoint) const

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -183,40 +184,42 @@ void TVemto::ShowPhoto(const TLoadedPhoto& photo)
         connect(FPhotoView, &TPhotoView::CandidateChosen, this, &TVemto::ApplyCandidate);
         connect(
             FPhotoView, &TPhotoView::OpenOtherAsked, this, [this] { ChoosePhotoFile(FPhotoView); });
+        // The keyboard goes back to the window when the view closes, where the user was; not
+        // every window system gives it back (a browser page's does not).
+        connect(
+            FPhotoView, &QObject::destroyed, this, &QWidget::activateWindow, Qt::QueuedConnection);
         PlacePhotoView();
     }
     FPhotoView->show();
     FPhotoView->raise();
     FPhotoView->activateWindow();
     FPhotoView->ShowPhoto(photo);
-}
-
-void TVemto::ReshowKeepingMarking(const std::function<void()>& reshow)
-{
-    const TMarking shown = ShownMarking();
-    reshow();
-    ApplyMarking(shown);
+#ifdef Q_OS_WASM
+    // A page's windows are not given the keyboard as they are shown, and activateWindow() takes
+    // the view, whose window is the active one, for active already. Asked once the marking read
+    // is set: setting it in the window takes the keyboard back there.
+    FPhotoView->windowHandle()->requestActivate();
+#endif
 }
 
 void TVemto::PlacePhotoView()
 {
 #ifdef Q_OS_WASM
-    bool placed = false;
-    ReshowKeepingMarking([&] { placed = PlaceBrowserPhotoView(*FPhotoView); });
-    if (placed)
-        return;
-#endif
+    PlaceBrowserPhotoView(*FPhotoView);
+#else
     // Beside the window rather than over it, so that the result it sets stays in sight: below
     // it where the screen has room, else on its right; else where the window system puts it.
     const QRect room = screen()->availableGeometry();
     const QRect window = frameGeometry();
-    const QSize size = QSize(std::max(window.width(), 660), 600).boundedTo(room.size());
-    FPhotoView->resize(size);
-    const int frame = window.height() - height();
-    if (window.bottom() + frame + size.height() < room.bottom())
+    // The view's frame is taken for the window's, which the window system draws alike.
+    const QSize frame = window.size() - size();
+    const QSize view = QSize(std::max(window.width(), 660), 600).boundedTo(room.size() - frame);
+    FPhotoView->resize(view);
+    if (window.bottom() + frame.height() + view.height() < room.bottom())
         FPhotoView->move(window.left(), window.bottom() + 1);
-    else if (window.right() + size.width() < room.right())
+    else if (window.right() + view.width() < room.right())
         FPhotoView->move(window.right() + 1, window.top());
+#endif
 }
 
 void TVemto::ApplyCandidate(const TCandidate& candidate)

@@ -46,24 +46,24 @@ Module["colormarkPickPhoto"] = function () {
 
 // The page's screen is just the window's size, and a window cannot be put beside it: while a
 // photo is open the screen grows down, as far as the page has room, up to `wanted` more of the
-// window's pixels, and the view takes what it grew by. Gives that height (0 when the page has not
-// room enough for a view, which then opens over the window).
+// screen's pixels (`width` x `height` now). Gives how much it grew by, 0 when the page has no room
+// at all: a screen that already fills the browser's viewport, as on a phone. The page's own
+// sizing keeps the screen's size in its style; that is put back when the view has gone.
 let photoRoomBefore = null;
-const kLeastPhotoRoom = 160;
 
-Module["colormarkMakePhotoRoom"] = function (windowWidth, windowHeight, wanted) {
+Module["colormarkMakePhotoRoom"] = function (width, height, wanted) {
   const canvas = Module["qtContainerElements"][0];
-  const scale = canvas.getBoundingClientRect().width / windowWidth;
+  const scale = canvas.getBoundingClientRect().width / width;
   if (!(scale > 0))
     return 0;
-  // The page's own margin around the screen (web/index.html.in).
+  // The page's own margin around a screen smaller than the viewport (web/index.html.in).
   const margin = 16;
-  const room = Math.floor(Math.min(wanted, (innerHeight - margin) / scale - windowHeight));
-  if (room < kLeastPhotoRoom)
+  const room = Math.floor(Math.min(wanted, (innerHeight - margin) / scale - height));
+  if (room <= 0)
     return 0;
   if (photoRoomBefore === null)
     photoRoomBefore = canvas.style.height;
-  canvas.style.height = (windowHeight + room) * scale + "px";
+  canvas.style.height = (height + room) * scale + "px";
   Module["qtResizeContainerElement"](canvas);
   return room;
 };
