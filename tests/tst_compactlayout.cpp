@@ -7,6 +7,7 @@
 // and ring count. Run at the device pixel ratios phones have (CTest runs it again with
 // QT_SCALE_FACTOR 2 and 3). And the designed window comes back whole when there is room again.
 #include "Arrangement.h"
+#include "PhotoFixture.h"
 #include "TestSupport.h"
 #include "TextFit.h"
 
@@ -16,6 +17,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScroller>
 #include <QTest>
@@ -250,6 +252,38 @@ private slots:
         QApplication::sendEvent(label, &help);
         QCOMPARE(QToolTip::isVisible(), !compact);
         QToolTip::hideText();
+    }
+
+    // The photo view opened from the compact window is sized for a finger too.
+    void photoView()
+    {
+        QVERIFY(UseLanguage(QStringLiteral("ru")));
+        QVERIFY(OpenCompact(QSize(390, 844)));
+        const TFixture photo = DrawPhotoFixture({.Bands = {pcYellow, pcViolet, pcRed, pcGold}});
+        QVERIFY(!photo.Image.isNull());
+        window->OpenPhotoImage(photo.Image);
+        QWidget* view = nullptr;
+        QTRY_VERIFY(
+            (view = window->findChild<QWidget*>(QStringLiteral("dlgPhoto"))) && view->isVisible());
+        auto* list = view->findChild<QListWidget*>(QStringLiteral("lstCandidates"));
+        QVERIFY(list && list->count() > 1);
+        QVERIFY2(list->visualItemRect(list->item(1)).height() >= 44,
+            qPrintable(QString::number(list->visualItemRect(list->item(1)).height())));
+        for (QWidget* w : view->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(view))
+                continue;
+            if (qobject_cast<QAbstractButton*>(w) && (w->width() < 44 || w->height() < 44))
+                faults << QStringLiteral("%1 is %2x%3")
+                              .arg(w->objectName())
+                              .arg(w->width())
+                              .arg(w->height());
+            if (ShowsText(*w) && QFontInfo(w->font()).pixelSize() < 14)
+                faults << QStringLiteral("%1 text %2 px")
+                              .arg(w->objectName())
+                              .arg(QFontInfo(w->font()).pixelSize());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        view->close();
     }
 
     // A finger held on the result opens its menu, as a right click does.

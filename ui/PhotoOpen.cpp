@@ -181,6 +181,8 @@ void TVemto::ShowPhoto(const TLoadedPhoto& photo)
             return TPhotoTarget {shown, PhotoScheme(shown) == shown ? udImg->Position() : 0};
         });
         FPhotoView->setAttribute(Qt::WA_DeleteOnClose);
+        if (FCompact)
+            FPhotoView->MakeTouchSized();
         connect(FPhotoView, &TPhotoView::CandidateChosen, this, &TVemto::ApplyCandidate);
         connect(
             FPhotoView, &TPhotoView::OpenOtherAsked, this, [this] { ChoosePhotoFile(FPhotoView); });

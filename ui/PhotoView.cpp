@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScroller>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -145,14 +146,34 @@ TPhotoView::TPhotoView(QWidget* parent, std::function<TPhotoTarget()> target)
     layout->addWidget(FHint);
     layout->addWidget(FList);
     layout->addLayout(buttons);
-    // Room for the candidates without a scroll bar, the photo taking the rest; on a small page
-    // the list keeps three rows and scrolls.
-    const int row = FList->fontMetrics().height();
-    FList->setMaximumHeight(row * (kCandidates + 1) + 8);
-    FList->setMinimumHeight(row * 3 + 8);
+    FitList();
     setTabOrder(FList, FOpen);
     setTabOrder(FOpen, FClose);
     FList->setFocus();
+}
+
+void TPhotoView::FitList()
+{
+    // Room for the candidates without a scroll bar, the photo taking the rest; on a small page
+    // the list keeps three rows and scrolls.
+    const int row = FRowHeight > 0 ? FRowHeight : FList->fontMetrics().height();
+    FList->setMaximumHeight(row * (kCandidates + 1) + 8);
+    FList->setMinimumHeight(row * 3 + 8);
+}
+
+void TPhotoView::MakeTouchSized()
+{
+    constexpr int kTarget = 48;
+    QFont large = font();
+    large.setPixelSize(16);
+    setFont(large);
+    for (QPushButton* button : {FOpen, FClose})
+        button->setMinimumSize(kTarget, kTarget);
+    FRowHeight = kTarget;
+    for (int i = 0; i < FList->count(); ++i)
+        FList->item(i)->setSizeHint(QSize(0, FRowHeight));
+    FitList();
+    QScroller::grabGesture(FList->viewport(), QScroller::LeftMouseButtonGesture);
 }
 
 void TPhotoView::ShowPhoto(const TLoadedPhoto& photo)
@@ -208,6 +229,8 @@ void TPhotoView::ShowResult()
                     .arg(value, ColourNames(candidate.Colours), Percent(candidate.Confidence)),
                 FList);
             item->setToolTip(item->text());
+            if (FRowHeight > 0)
+                item->setSizeHint(QSize(0, FRowHeight));
         }
     }
     const TPhotoReading& reading = FResult.Reading;

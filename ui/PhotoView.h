@@ -38,6 +38,9 @@ public:
     // Reads the photo shown again along `line` (photo pixels, lead to lead).
     void ReadAlong(const QLineF& line);
     const TPhotoResult& Result() const { return FResult; }
+    // Sized for a finger, as the compact main window is: large text, buttons and list rows a
+    // finger's height, the list scrolled with a swipe.
+    void MakeTouchSized();
 
 signals:
     void CandidateChosen(const TCandidate& candidate);
@@ -50,6 +53,7 @@ protected:
 
 private:
     void Read(const std::optional<QLineF>& line);
+    void FitList();
     void ShowResult();
     void ShowCandidate(int row);
     void ShowStatus(const QString& found, const QString& hint);
@@ -62,4 +66,6 @@ private:
     QListWidget* FList = nullptr;
     QPushButton* FOpen = nullptr;
     QPushButton* FClose = nullptr;
+    // The list's rows this high; 0: as the font makes them.
+    int FRowHeight = 0;
 };
