@@ -32,3 +32,7 @@ constexpr int kSmallTextPx = 14;
 constexpr int kMargin = 8;
 constexpr int kGap = 6;
 } // namespace Compact
+
+class QObject;
+// A swipe on `target` (a widget or a list's viewport) scrolls it, or no longer.
+void SwipeScrolls(QObject* target, bool swipe);

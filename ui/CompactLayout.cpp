@@ -47,6 +47,21 @@ QFont TextFont(const QWidget& like, int px)
     return font;
 }
 
+} // namespace
+
+void SwipeScrolls(QObject* target, bool swipe)
+{
+    // Each grab registers a gesture recognizer of its own, which only its ungrab frees.
+    if ((QScroller::grabbedGesture(target) != Qt::GestureType(0)) == swipe)
+        return;
+    if (swipe)
+        QScroller::grabGesture(target, QScroller::LeftMouseButtonGesture);
+    else
+        QScroller::ungrabGesture(target);
+}
+
+namespace {
+
 // A list's open entries a finger's height, scrolled with a swipe.
 void MakeListTouchSized(QComboBox& list, bool touch)
 {
@@ -54,10 +69,7 @@ void MakeListTouchSized(QComboBox& list, bool touch)
     if (!own || (own->ItemHeight() == kTarget) == touch)
         return;
     own->SetItemHeight(touch ? kTarget : 15);
-    if (touch)
-        QScroller::grabGesture(list.view()->viewport(), QScroller::LeftMouseButtonGesture);
-    else
-        QScroller::ungrabGesture(list.view()->viewport());
+    SwipeScrolls(list.view()->viewport(), touch);
 }
 
 // A finger rests where it tapped: on a phone a tip would open over the control after every tap.
@@ -140,18 +152,23 @@ void TVemto::resizeEvent(QResizeEvent* event)
         ArrangeCompact();
 }
 
+void TVemto::ReleaseGestures()
+{
+    SwipeScrolls(this, false);
+    for (auto* list : findChildren<QComboBox*>())
+        MakeListTouchSized(*list, false);
+}
+
 void TVemto::ArrangeDesigned()
 {
     for (QWidget* button : {FValueButton.data(), FPhotoButton.data()}) {
         if (button)
             button->hide();
     }
-    QScroller::ungrabGesture(this);
+    ReleaseGestures();
     if (FNoTips)
         qApp->removeEventFilter(FNoTips);
     FScrollY = 0;
-    for (auto* list : findChildren<QComboBox*>())
-        MakeListTouchSized(*list, false);
     RestoreDesignedControls();
     if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("memTheory")))
         memo->setGeometry(TheoryRect());
@@ -343,10 +360,7 @@ void TVemto::ArrangeCompact()
 
     // Taller than the screen: a swipe moves the window's content, as a page would scroll.
     FContentHeight = std::max(y, area.height());
-    if (FContentHeight > area.height())
-        QScroller::grabGesture(this, QScroller::LeftMouseButtonGesture);
-    else
-        QScroller::ungrabGesture(this);
+    SwipeScrolls(this, FContentHeight > area.height());
     FScrollY = std::clamp(FScrollY, 0, FContentHeight - area.height());
     ApplyPlaces();
     ShowCompactRows();

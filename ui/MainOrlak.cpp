@@ -34,6 +34,8 @@ TVemto::TVemto(QWidget* parent)
 
 TVemto::~TVemto()
 {
+    if (FCompact)
+        ReleaseGestures();
     if (Vemto == this)
         Vemto = nullptr;
 }

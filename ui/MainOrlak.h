@@ -107,6 +107,8 @@ private:
     void ArrangeCompact();
     void ArrangeDesigned();
     void MakeCompactButtons();
+    // The swipes grabbed for the compact window let go.
+    void ReleaseGestures();
     // Puts each control at its compact place, moved up by the part scrolled away.
     void ApplyPlaces();
     // The ring rows shown: none under the theory, in the compact window only the scheme's own.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhotoView.h"
 
+#include "Arrangement.h"
+
 #include "PhotoCanvas.h"
 #include "PhotoOpen.h"
 #include "RingCol.h"
@@ -15,7 +17,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QScroller>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -161,6 +162,13 @@ void TPhotoView::FitList()
     FList->setMinimumHeight(row * 3 + 8);
 }
 
+TPhotoView::~TPhotoView()
+{
+    // The swipe's gesture recognizer goes only with its grab.
+    if (FRowHeight > 0)
+        SwipeScrolls(FList->viewport(), false);
+}
+
 void TPhotoView::MakeTouchSized()
 {
     constexpr int kTarget = 48;
@@ -173,7 +181,7 @@ void TPhotoView::MakeTouchSized()
     for (int i = 0; i < FList->count(); ++i)
         FList->item(i)->setSizeHint(QSize(0, FRowHeight));
     FitList();
-    QScroller::grabGesture(FList->viewport(), QScroller::LeftMouseButtonGesture);
+    SwipeScrolls(FList->viewport(), true);
 }
 
 void TPhotoView::ShowPhoto(const TLoadedPhoto& photo)

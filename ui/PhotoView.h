@@ -31,6 +31,7 @@ class TPhotoView : public QDialog
 public:
     // `target` is asked each time a reading starts.
     TPhotoView(QWidget* parent, std::function<TPhotoTarget()> target);
+    ~TPhotoView() override;
 
     // Shows the photo and reads it, looking for the component anywhere; a photo that could not
     // be loaded shows why.
