@@ -173,6 +173,15 @@ void TestPhotoRead::reads_data()
     row("3k3 5% crop of the body",
         {.Bands = {pcOrange, pcOrange, pcRed, pcGold}, .Size = QSize(480, 150), .Crop = true},
         {pcOrange, pcOrange, pcRed, pcGold}, Best);
+    row("10k 1% crop of a blue five-band body",
+        {.Bands = {pcBrown, pcBlack, pcBlack, pcRed, pcBrown},
+            .Body = TFixtureBody::Blue,
+            .Size = QSize(520, 140),
+            .Crop = true},
+        {pcBrown, pcBlack, pcBlack, pcRed, pcBrown}, Best);
+    row("68k 5% crop cut close",
+        {.Bands = {pcLightBlue, pcGrey, pcOrange, pcGold}, .Size = QSize(400, 120), .Crop = true},
+        {pcLightBlue, pcGrey, pcOrange, pcGold}, Best);
     row("1M2 5% along a line", {.Bands = {pcBrown, pcRed, pcGreen, pcGold}, .Angle = 25},
         {pcBrown, pcRed, pcGreen, pcGold}, Best, true);
 
