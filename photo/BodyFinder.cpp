@@ -159,17 +159,14 @@ void FillHoles(std::vector<quint8>& mask, int w, int h)
 {
     constexpr int kWall = 3;
     const size_t most = mask.size() / 200 + 4;
-    // Each pixel's hole, numbered from 1 as found; 0 not looked at yet or inside.
-    std::vector<int> region(mask.size(), 0);
+    std::vector<quint8> seen(mask.size(), 0);
     std::vector<size_t> hole, stack;
-    int holes = 0;
     for (size_t start = 0; start < mask.size(); ++start) {
-        if (mask[start] || region[start])
+        if (mask[start] || seen[start])
             continue;
-        const int id = ++holes;
         hole.clear();
         stack.assign(1, start);
-        region[start] = id;
+        seen[start] = 1;
         bool open = false;
         while (!stack.empty()) {
             const size_t i = stack.back();
@@ -184,8 +181,8 @@ void FillHoles(std::vector<quint8>& mask, int w, int h)
                     return;
                 const size_t k
                     = static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx);
-                if (!mask[k] && !region[k]) {
-                    region[k] = id;
+                if (!mask[k] && !seen[k]) {
+                    seen[k] = 1;
                     stack.push_back(k);
                 }
             };
@@ -196,25 +193,34 @@ void FillHoles(std::vector<quint8>& mask, int w, int h)
         }
         if (open || hole.size() > most)
             continue;
-        // From the hole's rim, steps across the wall: how many land outside the mask again.
-        int steps = 0, leaks = 0;
+        // From the hole's rim, steps across the wall in each of the four directions: how many
+        // land outside the mask again.
+        std::array<int, 4> steps {}, leaks {};
         const auto at = [w](int x, int y) {
             return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
         };
+        constexpr std::array<QPoint, 4> kWays {
+            QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
         for (const size_t i : hole) {
             const int x = static_cast<int>(i % static_cast<size_t>(w));
             const int y = static_cast<int>(i / static_cast<size_t>(w));
-            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            for (size_t way = 0; way < kWays.size(); ++way) {
+                const QPoint d = kWays[way];
                 // The hole touches no picture edge, so its neighbours are all in the picture.
                 if (mask[at(x + d.x(), y + d.y())] != kInside)
                     continue;
                 const int nx = std::clamp(x + (kWall + 1) * d.x(), 0, w - 1);
                 const int ny = std::clamp(y + (kWall + 1) * d.y(), 0, h - 1);
-                ++steps;
-                leaks += mask[at(nx, ny)] != kInside && region[at(nx, ny)] != id;
+                ++steps[way];
+                leaks[way] += mask[at(nx, ny)] != kInside;
             }
         }
-        if (4 * leaks <= steps)
+        // Thick walls on two opposite sides at least: glare on a body, or a light band across
+        // it between its darker rims. A mesh's cell has thin walls all round, and one beside a
+        // body is walled thick on one side only.
+        const auto walled
+            = [&](size_t way) { return steps[way] > 0 && 2 * leaks[way] <= steps[way]; };
+        if ((walled(0) && walled(1)) || (walled(2) && walled(3)))
             for (const size_t i : hole)
                 mask[i] = kFilled;
     }

@@ -289,12 +289,15 @@ TPhotoReading ReadBands(const QImage& photo)
         const QPointF d = axis->End2 - axis->End1;
         reading = ReadNear(prepared, axis->End1 - 0.3 * d, axis->End2 + 0.3 * d,
             std::max(6.0, axis->Width), false, std::nullopt, &*axis);
-        // Few bands on something about as long as the photo is narrow: perhaps one band of a
-        // crop of the body, lying across the photo.
+        // A photo at least twice as long as it is high may be a crop of the body alone, and
+        // what was found in it one of its bands, or a piece of one: unless it shows bands
+        // enough for a marking and is short beside the photo's height, the crop is read too,
+        // and the reading with more bands wins.
         const double shorter = std::min(prepared.Image.width(), prepared.Image.height());
-        const bool oneBand = Clear(reading) < kFewestBands
-            && QLineF(axis->End1, axis->End2).length() > 0.5 * shorter;
-        if (reading.Body.Found && !axis->AtEdge && !oneBand)
+        const double longer = std::max(prepared.Image.width(), prepared.Image.height());
+        const bool band = Clear(reading) < kFewestBands
+            || QLineF(axis->End1, axis->End2).length() > 0.5 * shorter;
+        if (reading.Body.Found && !axis->AtEdge && !(longer >= 2 * shorter && band))
             return reading;
     }
     // No background to tell it from, what stood out reaches the edge, or it may be a band of a

@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -995,4 +996,49 @@ TFixture DrawPhotoFixture(const TFixtureSpec& given)
     fixture.End2 = s.centre + s.axis * (s.length / 2);
     fixture.Width = spec.Diameter;
     return fixture;
+}
+
+// A JPEG with an EXIF block that gives only the orientation, right after the start of image:
+//   FF E1 00 22           APP1, 34 bytes with the length itself
+//   45 78 69 66 00 00     "Exif", two zero bytes
+//   4D 4D 00 2A           TIFF header, big-endian ("MM"), the number 42
+//   00 00 00 08           the first directory 8 bytes from the header's start
+//   00 01                 one entry:
+//   01 12 00 03           tag 0x0112 (orientation), type 3 (16-bit)
+//   00 00 00 01           one value,
+//   00 0n 00 00           n, in the first two of the four value bytes
+//   00 00 00 00           no further directory
+QByteArray WithOrientation(const QByteArray& jpeg, quint8 orientation)
+{
+    QByteArray app1 = QByteArray::fromHex("FFE10022"
+                                          "457869660000"
+                                          "4D4D002A00000008"
+                                          "0001"
+                                          "011200030000000100000000"
+                                          "00000000");
+    app1[29] = char(orientation);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+QByteArray PhonePhoto(const QImage& upright, quint8 orientation, int quality)
+{
+    // How the sensor lay, as a turn of the upright picture clockwise as seen (QTransform's
+    // sense): what the orientation says to undo. 6 is shown turned a quarter clockwise, so it
+    // was stored a quarter anticlockwise.
+    double turn = 0;
+    if (orientation == 6)
+        turn = -90;
+    else if (orientation == 8)
+        turn = 90;
+    else if (orientation == 3)
+        turn = 180;
+    const QImage pixels = upright.transformed(QTransform().rotate(turn));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(pixels))
+        return {};
+    return WithOrientation(bytes, orientation);
 }

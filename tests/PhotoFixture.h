@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -86,3 +87,12 @@ struct TFixture
 };
 
 TFixture DrawPhotoFixture(const TFixtureSpec& spec);
+
+// `jpeg` with an EXIF block right after its start that gives only its orientation: 1 upright,
+// 3 turned half round, 6 to be turned a quarter clockwise to show, 8 a quarter anticlockwise.
+QByteArray WithOrientation(const QByteArray& jpeg, quint8 orientation);
+
+// `upright` as a phone stores it: its pixels as the sensor lay (turned from upright as the
+// orientation 1, 3, 6 or 8 says to turn them back), compressed to JPEG at `quality`, the EXIF
+// orientation written in. Empty when the JPEG could not be written.
+QByteArray PhonePhoto(const QImage& upright, quint8 orientation, int quality = 90);

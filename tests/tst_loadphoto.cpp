@@ -3,6 +3,7 @@
 // ones scaled down, and every file that is no readable photo refused with its reason. The files
 // are drawn and written here; the broken ones are made by hand from good ones.
 #include "LoadPhoto.h"
+#include "PhotoFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -80,28 +81,6 @@ QByteArray Written(const QImage& image, const char* format, int quality = 95)
     if (!writer.write(image))
         qFatal("cannot write %s: %s", format, qPrintable(writer.errorString()));
     return buffer.data();
-}
-
-// A JPEG with an EXIF block that gives only the orientation, right after the start of image:
-//   FF E1 00 22           APP1, 34 bytes with the length itself
-//   45 78 69 66 00 00     "Exif", two zero bytes
-//   4D 4D 00 2A           TIFF header, big-endian ("MM"), the number 42
-//   00 00 00 08           the first directory 8 bytes from the header's start
-//   00 01                 one entry:
-//   01 12 00 03           tag 0x0112 (orientation), type 3 (16-bit)
-//   00 00 00 01           one value,
-//   00 0n 00 00           n, in the first two of the four value bytes
-//   00 00 00 00           no further directory
-QByteArray WithOrientation(const QByteArray& jpeg, quint8 orientation)
-{
-    QByteArray app1 = QByteArray::fromHex("FFE10022"
-                                          "457869660000"
-                                          "4D4D002A00000008"
-                                          "0001"
-                                          "011200030000000100000000"
-                                          "00000000");
-    app1[29] = char(orientation);
-    return jpeg.left(2) + app1 + jpeg.mid(2);
 }
 
 // The same JPEG claiming another size: the baseline frame header (FF C0, length, precision, then

@@ -3,6 +3,7 @@
 // the marking read in its reading direction. Every marking expected is read off the colour
 // tables by hand: yellow, violet, red, gold is 47 × 100 Ω = 4.7 kΩ ±5 %.
 
+#include "LoadPhoto.h"
 #include "PhotoFixture.h"
 #include "ReadPhoto.h"
 #include "TestSupport.h"
@@ -78,6 +79,8 @@ private slots:
     void nothingToRead();
     void nothingOnTheLine_data();
     void nothingOnTheLine();
+    void phonePhoto_data();
+    void phonePhoto();
     void samePhotoEveryTime();
 };
 
@@ -173,6 +176,15 @@ void TestPhotoRead::reads_data()
     row("3k3 5% crop of the body",
         {.Bands = {pcOrange, pcOrange, pcRed, pcGold}, .Size = QSize(480, 150), .Crop = true},
         {pcOrange, pcOrange, pcRed, pcGold}, Best);
+    row("10k 1% crop of a blue five-band body",
+        {.Bands = {pcBrown, pcBlack, pcBlack, pcRed, pcBrown},
+            .Body = TFixtureBody::Blue,
+            .Size = QSize(520, 140),
+            .Crop = true},
+        {pcBrown, pcBlack, pcBlack, pcRed, pcBrown}, Best);
+    row("68k 5% crop cut close",
+        {.Bands = {pcLightBlue, pcGrey, pcOrange, pcGold}, .Size = QSize(400, 120), .Crop = true},
+        {pcLightBlue, pcGrey, pcOrange, pcGold}, Best);
     row("1M2 5% along a line", {.Bands = {pcBrown, pcRed, pcGreen, pcGold}, .Angle = 25},
         {pcBrown, pcRed, pcGreen, pcGold}, Best, true);
 
@@ -348,6 +360,60 @@ void TestPhotoRead::nothingOnTheLine()
                        .arg(result.Reading.Body.End2.y())));
     QVERIFY2(result.Candidates.empty(), qPrintable(Listed(result.Candidates)));
     QVERIFY(!result.Problem.isEmpty());
+}
+
+void TestPhotoRead::phonePhoto_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<Colours>("bands");
+    // A phone's photo: large, JPEG, its pixels stored as the sensor lay, the EXIF orientation
+    // saying how to show them. 6 and 8 are held upright (portrait), 3 upside down.
+    QTest::newRow("portrait, orientation 6")
+        << 6 << 100.0 << Colours {pcRed, pcViolet, pcOrange, pcGold};
+    QTest::newRow("portrait, orientation 8")
+        << 8 << 75.0 << Colours {pcBrown, pcGrey, pcRed, pcGold};
+    QTest::newRow("upside down, orientation 3")
+        << 3 << -20.0 << Colours {pcYellow, pcViolet, pcBrown, pcGold};
+}
+
+// Read as a phone's photo is opened: loaded upright, the body where it shows, the bands in order.
+void TestPhotoRead::phonePhoto()
+{
+    QFETCH(int, orientation);
+    QFETCH(double, angle);
+    QFETCH(Colours, bands);
+    const bool portrait = orientation == 6 || orientation == 8;
+    const QSize upright = portrait ? QSize(1500, 2000) : QSize(2000, 1500);
+    const TFixture fixture = DrawPhotoFixture({.Bands = bands,
+        .Size = upright,
+        // Off the middle, so that a photo shown the wrong way round puts the body elsewhere.
+        .Centre = QPointF(0.4 * upright.width(), 0.42 * upright.height()),
+        .Length = 470,
+        .Diameter = 145,
+        .Angle = angle,
+        .Noise = 3});
+    const QByteArray jpeg = PhonePhoto(fixture.Image, quint8(orientation));
+    QVERIFY(!jpeg.isEmpty());
+    const TLoadedPhoto loaded = LoadPhotoData(jpeg);
+    QVERIFY2(loaded.Error.isEmpty(), qPrintable(loaded.Error));
+    QCOMPARE(loaded.FullSize, upright);
+    Keep(loaded.Image);
+
+    const TPhotoResult result = ReadPhoto(loaded.Image, std::nullopt, kGost, kResistorBody);
+    QVERIFY2(result.Reading.Body.Found, qPrintable(result.Problem));
+    // Where the loaded photo is scaled down, so are the body's ends.
+    const double scale = double(loaded.Image.width()) / upright.width();
+    const QPointF end1 = fixture.End1 * scale;
+    const QPointF end2 = fixture.End2 * scale;
+    const auto apart = [](QPointF a, QPointF b) { return QLineF(a, b).length(); };
+    const TBodySeen& seen = result.Reading.Body;
+    const double off = std::min(std::max(apart(seen.End1, end1), apart(seen.End2, end2)),
+        std::max(apart(seen.End1, end2), apart(seen.End2, end1)));
+    QVERIFY2(off <= 0.08 * apart(end1, end2),
+        qPrintable(QStringLiteral("an end %1 px off").arg(off, 0, 'f', 1)));
+    QVERIFY(!result.Candidates.empty());
+    QCOMPARE(Words(result.Candidates.front().Colours), Words(bands));
 }
 
 // A failing row must fail again when run again, on every platform, to be looked into.
