@@ -16,7 +16,8 @@ A photo (--photo, a real one from outside the project; skipped with a note when 
 is read in a Russian browser twice, once picked in the file chooser Ctrl+O opens (which asks for
 images, so that phones offer the camera) and once dropped on the page; each time Ctrl+C then copies
 what the Linux build's `--read-photo` (--linux) gives as its second line for the same photo in the
-same language and locale. Prints the time from the file given to the reading drawn.
+same language and locale; Esc then closes the view and the keys go to the window again. Prints
+the time from the file given to the reading drawn.
 Installed and offline, on a copy of the site served on a port of its own: the manifest has no
 errors and the page is installable; once the service worker is active with this build's files
 kept (and the Chinese letters in a Chinese browser, which fetched them, and in no other), a reload
@@ -362,6 +363,7 @@ def photo_session(origin, profile, photo, linux):
         picked = photo_read(driver)
         check(picked is not None, "the picked photo read (%s ms)" % picked)
         photo_room(driver, window_rect)
+        time.sleep(1); driver.save_screenshot("/tmp/view-after-pick.png")
         # The photo view stays open below the window, as a user leaves it to compare.
         click_window(driver)
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
@@ -384,7 +386,14 @@ def photo_session(origin, profile, photo, linux):
         check(driver.execute_script("return location.href") == origin,
               "the page stayed where it was after the drop")
         photo_room(driver, window_rect)
-        click_window(driver)
+        # The view has the keyboard: Esc closes it, the page gives its room back, and the keys
+        # go to the window again without a click.
+        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+        check(wait_for(driver, "const r = document.getElementById('screen')"
+                               ".getBoundingClientRect(); return r.height === %r" % window_rect[3],
+                       seconds=30),
+              "Esc closed the photo view and the page gave its room back: %s" % (
+                  driver.execute_script(SCREEN_RECT),))
         ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
         copied = wait_for_clipboard(driver, origin, expected)
         check(copied == expected, "Ctrl+C copied «%s» after the dropped photo" % copied)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMetaObject>
 #include <QScreen>
 #include <QWindow>
@@ -68,24 +69,32 @@ void PlaceBrowserPhotoView(QWidget& view)
         Vemto->overrideWindowFlags(frameless);
         Vemto->windowHandle()->setFlags(frameless);
         Vemto->setWindowState(Qt::WindowNoState);
-        Vemto->setGeometry(before);
+        // A window as large as the screen was is made as large as the screen is, each time the
+        // page tells Qt of the screen's new size: kept at its own size, at the top of the screen
+        // (which moves on a page that centres it), while the view is open.
+        const auto keep = [screen, size = before.size()] {
+            const QRect top(screen->geometry().topLeft(), size);
+            if (Vemto->geometry() != top)
+                Vemto->setGeometry(top);
+        };
+        keep();
         // The window's new state and the screen's new size delivered before the view is placed.
         QCoreApplication::processEvents();
-        // A window as large as the screen was is made as large as the screen is, each time the
-        // page tells Qt of the screen's new size: kept at its own while the view is open.
-        const auto keep = [before] {
-            if (Vemto->geometry() != before)
-                Vemto->setGeometry(before);
-        };
+        keep();
         for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged,
                  &QWindow::heightChanged})
             QObject::connect(Vemto->windowHandle(), changed, &view, keep, Qt::QueuedConnection);
+        QObject::connect(screen, &QScreen::geometryChanged, &view, keep);
     }
     // Below the window while the list and a useful photo fit there; else on the whole screen.
     const auto fit = [&view, screen, top = before.height()] {
         const QRect page = screen->geometry();
         const QRect under = page.adjusted(0, top, 0, 0);
-        view.setGeometry(under.height() >= view.minimumSizeHint().height() ? under : page);
+        // The least height for that width: the view's word-wrapped lines take fewer rows there
+        // than at its least width.
+        const int least = view.layout() ? view.layout()->totalMinimumHeightForWidth(page.width())
+                                        : view.minimumSizeHint().height();
+        view.setGeometry(under.height() >= least ? under : page);
     };
     fit();
     // The page sizes its screen anew when the browser's window changes (a phone turned).

@@ -156,10 +156,10 @@ TPhotoView::TPhotoView(QWidget* parent, std::function<TPhotoTarget()> target)
 void TPhotoView::FitList()
 {
     // Room for the candidates without a scroll bar, the photo taking the rest; on a small page
-    // the list keeps three rows and scrolls.
+    // the list keeps two rows and scrolls.
     const int row = FRowHeight > 0 ? FRowHeight : FList->fontMetrics().height();
     FList->setMaximumHeight(row * (kCandidates + 1) + 8);
-    FList->setMinimumHeight(row * 3 + 8);
+    FList->setMinimumHeight(row * 2 + 8);
 }
 
 TPhotoView::~TPhotoView()
