@@ -24,7 +24,26 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#include <string>
+#endif
+
 namespace {
+
+// In a browser the window fills the page's screen: the test page's screen made the size of the
+// page asked for, as the program's page gives the compact window the whole viewport. Elsewhere
+// the window takes any size.
+void UsePage([[maybe_unused]] QSize size)
+{
+#ifdef Q_OS_WASM
+    emscripten::val canvas = emscripten::val::module_property("qtContainerElements")[0];
+    canvas["style"].set("width", std::to_string(size.width()) + "px");
+    canvas["style"].set("height", std::to_string(size.height()) + "px");
+    emscripten::val::module_property("qtResizeContainerElement")(canvas);
+    QCoreApplication::processEvents();
+#endif
+}
 
 // Phones as browsers give their pages: upright, a large one, and turned sideways.
 const QSize kPhones[] {{360, 640}, {390, 844}, {844, 390}};
@@ -64,6 +83,7 @@ class TestCompactLayout : public QObject, TWindowUnderTest
 
     bool OpenCompact(QSize phone)
     {
+        UsePage(phone);
         window = std::make_unique<TVemto>();
         window->ArrangeFor(phone);
         window->show();
@@ -124,7 +144,11 @@ private slots:
     void initTestCase() { StartCatalogue(); }
     void cleanupTestCase() { FreeElemList(); }
     void init() { faults.clear(); }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        UsePage(TVemto::DesignedSize());
+    }
 
     void arrangement_data()
     {
@@ -204,6 +228,7 @@ private slots:
         QVERIFY(UseLanguage(QStringLiteral("ru")));
         TVemto designed;
         QVERIFY(OpenCompact(QSize(360, 640)));
+        UsePage(TVemto::DesignedSize());
         window->ArrangeFor(QSize(1280, 800));
         QVERIFY(!window->Compact());
         QCOMPARE(window->size(), TVemto::DesignedSize());
@@ -290,12 +315,20 @@ private slots:
     void longPress()
     {
         QVERIFY(UseLanguage(QStringLiteral("ru")));
+#ifdef Q_OS_WASM
+        QSKIP("the hold is timed, and a page runs its timers only between the test's steps, "
+              "in the browser's own event loop");
+#endif
         QVERIFY(OpenCompact(QSize(390, 844)));
         auto* result = Get<QLabel>(QStringLiteral("lbResult"));
         QTest::mousePress(result, Qt::LeftButton, {}, result->rect().center());
         QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(menu->actions().size(), 3);
+        // Its entries a finger's height, and within the phone's width.
+        const QRect first = menu->actionGeometry(menu->actions().constFirst());
+        QVERIFY2(first.height() >= 44, qPrintable(QString::number(first.height())));
+        QVERIFY2(menu->width() <= window->width(), qPrintable(QString::number(menu->width())));
         menu->close();
         QTest::mouseRelease(result, Qt::LeftButton, {}, result->rect().center());
     }

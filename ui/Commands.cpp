@@ -140,7 +140,16 @@ void TVemto::ShowResultMenu(QPoint at)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(tr("Номинал"));
     menu->setAccessibleDescription(tr("Действия с расшифрованным номиналом"));
-    menu->addActions(ResultMenuActions());
+    if (FCompact) {
+        // For a finger: entries a finger's height, without the keys a phone has not, so that
+        // the menu fits a phone's width.
+        menu->setStyleSheet(
+            QStringLiteral("QMenu { font-size: 16px; } QMenu::item { padding: 14px 24px; }"));
+        for (QAction* action : ResultMenuActions())
+            menu->addAction(action->text(), action, &QAction::trigger);
+    } else {
+        menu->addActions(ResultMenuActions());
+    }
     menu->popup(gbResult->mapToGlobal(at));
 }
 
