@@ -6,6 +6,10 @@
 
 namespace {
 
+// A band's own colour is taken where its contrast with the body is at least this share of its
+// highest.
+constexpr float kPlateau = 0.8f;
+
 float Apart(const TLab& p, const TLab& q)
 {
     return std::hypot(p.L - q.L, p.A - q.A, p.B - q.B);
@@ -176,15 +180,27 @@ TBandsFound FindBands(std::span<const TLab> raw, std::span<const float> sheen)
         TBandFound band;
         band.Start = a;
         band.End = b;
-        // The middle of the band; its edges blur into the body.
         const int w = b - a;
-        const int trim = w >= 5 ? w / 4 : 0;
-        band.Colour = Mean(raw, a + trim, b - trim);
         band.Body = Mean(local, a, b);
         float peak = 0, s = 0;
         for (int i = a; i < b; ++i) {
             peak = std::max(peak, contrast[static_cast<size_t>(i)]);
             s = std::max(s, sheen[static_cast<size_t>(i)]);
+        }
+        // Where the band shows most: its edges blur into the body, and in a blurred photo
+        // little of a narrow band is left undiluted, far less than the middle of the run.
+        {
+            TLab sum;
+            int k = 0;
+            for (int i = a; i < b; ++i)
+                if (contrast[static_cast<size_t>(i)] >= kPlateau * peak) {
+                    sum.L += raw[static_cast<size_t>(i)].L;
+                    sum.A += raw[static_cast<size_t>(i)].A;
+                    sum.B += raw[static_cast<size_t>(i)].B;
+                    ++k;
+                }
+            const auto count = static_cast<float>(std::max(1, k));
+            band.Colour = {sum.L / count, sum.A / count, sum.B / count};
         }
         band.Contrast = peak;
         band.Sheen = s / std::max(0.01f, bodySheen);

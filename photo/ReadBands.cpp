@@ -233,17 +233,15 @@ TPhotoReading ReadNear(const TPrepared& prepared, QPointF from, QPointF to, doub
     if (outline && span
         && !Agrees(wide.PointAt(span->Start, span->CentreStart),
             wide.PointAt(span->End, span->CentreEnd), span->HalfWidth * step, *outline)) {
+        const QPointF a = wide.PointAt(span->Start, span->CentreStart);
+        const QPointF b = wide.PointAt(span->End, span->CentreEnd);
         // Across, the outline may include what lies against the body; the strip's count of
         // the body's rows does not.
         const TPhotoReading whole = ReadBody(prepared, outline->End1, outline->End2,
             std::min(0.5 * outline->Width, span->HalfWidth * step), *light);
-        const TPhotoReading spanned
-            = ReadBody(prepared, wide.PointAt(span->Start, span->CentreStart),
-                wide.PointAt(span->End, span->CentreEnd), span->HalfWidth * step, *light);
+        const TPhotoReading spanned = ReadBody(prepared, a, b, span->HalfWidth * step, *light);
         // Ran on: neither end where the outline's is, and one beyond it. (Where the outline ran
         // on into glare or along a lead, the ends along the strip lie inside it.)
-        const QPointF a = wide.PointAt(span->Start, span->CentreStart);
-        const QPointF b = wide.PointAt(span->End, span->CentreEnd);
         const double near = 0.1 * QLineF(outline->End1, outline->End2).length();
         const auto at = [near](QPointF p, QPointF q) { return QLineF(p, q).length() < near; };
         const bool oneEnd = at(a, outline->End1) || at(a, outline->End2) || at(b, outline->End1)
@@ -263,8 +261,6 @@ TPhotoReading ReadNear(const TPrepared& prepared, QPointF from, QPointF to, doub
         none.Problem = NoComponent();
         return none;
     }
-    if (!light)
-        light = EstimateLight(Beside(wide));
     const QPointF end1 = wide.PointAt(span->Start, span->CentreStart);
     const QPointF end2 = wide.PointAt(span->End, span->CentreEnd);
     return ReadBody(prepared, end1, end2, span->HalfWidth * step, *light);

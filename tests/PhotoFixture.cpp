@@ -533,6 +533,24 @@ QImage Transparent(int w, int h)
     return image;
 }
 
+// A surface (`surface(x, y)` its colour) with `art` painted on it, lit best at the top left by
+// the lamp, the part's shadow on both.
+template <typename Surface>
+Buffer OnSurface(const Scene& s, int w, int h, const QImage& art, Surface surface)
+{
+    Buffer out(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double fx = double(x) / w - 0.3;
+            const double fy = double(y) / h - 0.3;
+            const double light = 1.0 - 0.3 * (fx * fx + fy * fy);
+            const Rgb c = Over(surface(x, y), art.pixel(x, y));
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)]
+                = c * (light * (1 - ShadowAt(s, x, y)));
+        }
+    return out;
+}
+
 // A green self-healing cutting mat, seen a little askew: fine pale grid lines a centimetre apart,
 // every fifth heavier, and the pale scratches of old cuts.
 Buffer DrawMat(const Scene& s, int w, int h, Dice& dice)
@@ -562,19 +580,10 @@ Buffer DrawMat(const Scene& s, int w, int h, Dice& dice)
             painter.drawLine(from, from + QPointF(std::cos(turn), std::sin(turn)) * length);
         }
     }
-    Buffer out(std::size_t(w) * std::size_t(h));
     const Rgb mat = Srgb(40, 106, 80);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double fx = double(x) / w - 0.3;
-            const double fy = double(y) / h - 0.3;
-            const double light = 1.0 - 0.3 * (fx * fx + fy * fy);
-            const double mottle = 0.94 + 0.12 * Fractal(x * 0.03, y * 0.03, s.seed + 13u, 3);
-            const Rgb c = Over(mat * mottle, lines.pixel(x, y));
-            out[std::size_t(y) * std::size_t(w) + std::size_t(x)]
-                = c * (light * (1 - ShadowAt(s, x, y)));
-        }
-    return out;
+    return OnSurface(s, w, h, lines, [&](int x, int y) {
+        return mat * (0.94 + 0.12 * Fractal(x * 0.03, y * 0.03, s.seed + 13u, 3));
+    });
 }
 
 // A populated circuit board: green solder mask over copper traces, tinned pads and vias, white
@@ -648,18 +657,8 @@ Buffer DrawBoard(const Scene& s, int w, int h, Dice& dice)
             painter.drawEllipse(at, r, r * dice.Uniform(0.8, 1.0));
         }
     }
-    Buffer out(std::size_t(w) * std::size_t(h));
     const Rgb mask = Srgb(30, 98, 56);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double fx = double(x) / w - 0.3;
-            const double fy = double(y) / h - 0.3;
-            const double light = 1.0 - 0.3 * (fx * fx + fy * fy);
-            const Rgb c = Over(mask, art.pixel(x, y));
-            out[std::size_t(y) * std::size_t(w) + std::size_t(x)]
-                = c * (light * (1 - ShadowAt(s, x, y)));
-        }
-    return out;
+    return OnSurface(s, w, h, art, [&](int, int) { return mask; });
 }
 
 // Other parts lying about, as on a bench: an electrolytic capacitor on its side (a dark blue can
@@ -848,7 +847,8 @@ Rgb Cast(TFixtureLight light)
     return {1, 1, 1};
 }
 
-QImage Jpeg(const QImage& image, int quality)
+// Empty when it could not be written.
+QByteArray JpegBytes(const QImage& image, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -858,6 +858,14 @@ QImage Jpeg(const QImage& image, int quality)
     if (!writer.write(image))
         return {};
     buffer.close();
+    return bytes;
+}
+
+QImage Jpeg(const QImage& image, int quality)
+{
+    const QByteArray bytes = JpegBytes(image, quality);
+    if (bytes.isEmpty())
+        return {};
     return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -1032,13 +1040,6 @@ QByteArray PhonePhoto(const QImage& upright, quint8 orientation, int quality)
         turn = 90;
     else if (orientation == 3)
         turn = 180;
-    const QImage pixels = upright.transformed(QTransform().rotate(turn));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    if (!writer.write(pixels))
-        return {};
-    return WithOrientation(bytes, orientation);
+    const QByteArray bytes = JpegBytes(upright.transformed(QTransform().rotate(turn)), quality);
+    return bytes.isEmpty() ? bytes : WithOrientation(bytes, orientation);
 }

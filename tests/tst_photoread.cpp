@@ -134,6 +134,32 @@ void TestPhotoRead::reads_data()
         {pcLightBlue, pcGrey, pcOrange, pcGold}, Best);
     row("2k2 5% blurred", {.Bands = {pcRed, pcRed, pcRed, pcGold}, .Angle = 15, .Blur = 2.5},
         {pcRed, pcRed, pcRed, pcGold}, Best);
+    // Small and blurred: little of each band is left undiluted by the body beside it. In warm
+    // light as well, red diluted with beige is hard to tell from brown.
+    row("56k 5% small, blurred",
+        {.Bands = {pcGreen, pcLightBlue, pcOrange, pcGold},
+            .Length = 110,
+            .Diameter = 34,
+            .Angle = 12,
+            .Blur = 2.5},
+        {pcGreen, pcLightBlue, pcOrange, pcGold}, Best);
+    row("3k9 5% blurred, white band",
+        {.Bands = {pcOrange, pcWhite, pcRed, pcGold},
+            .Centre = QPointF(355, 235),
+            .Length = 153,
+            .Diameter = 54,
+            .Angle = 24,
+            .Blur = 2.5,
+            .Seed = 11},
+        {pcOrange, pcWhite, pcRed, pcGold}, Best);
+    row("4k7 5% small, blurred, warm light",
+        {.Bands = {pcYellow, pcViolet, pcRed, pcGold},
+            .Length = 110,
+            .Diameter = 34,
+            .Angle = -8,
+            .Light = L::Tungsten,
+            .Blur = 2.5},
+        {pcYellow, pcViolet, pcRed, pcGold}, AmongThree);
     row("10k 5% noisy", {.Bands = {pcBrown, pcBlack, pcOrange, pcGold}, .Noise = 12},
         {pcBrown, pcBlack, pcOrange, pcGold}, Best);
     row("47k 5% jpeg q40",
