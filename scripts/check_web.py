@@ -93,14 +93,14 @@ def serve(site):
     return server, "http://127.0.0.1:%d/" % server.server_port
 
 
-def browser(language, profile, phone=False, scale=1, page_events=False):
+def browser(language, profile, phone=False, scale=1, page_events=False, size="800,600"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
                  "--user-data-dir=" + profile, "--lang=" + language,
-                 "--force-device-scale-factor=%d" % scale, "--window-size=800,600"):
+                 "--force-device-scale-factor=%d" % scale, "--window-size=" + size):
         options.add_argument(flag)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if phone:
@@ -316,7 +316,9 @@ def photo_session(origin, profile, photo, linux):
     from it. Gives the milliseconds each took from the file given to the reading drawn."""
     bands, expected = linux_reading(linux, photo, "ru", "ru_RU.UTF-8")
     print("the Linux build reads %s: %s; %s" % (os.path.basename(photo), bands, expected))
-    driver = browser("ru", profile, page_events=True)
+    # A browser window with room below the page's window for the view, which a smaller page
+    # lays over the window (tests/tst_photoview.cpp).
+    driver = browser("ru", profile, page_events=True, size="800,900")
     try:
         open_page(driver, origin)
         check(wait_for(driver, "return document.title === %r" % TITLE["ru"]),

@@ -20,5 +20,6 @@ int main(int argc, char* argv[])
     spec.Length = 260;
     spec.Diameter = 74;
     const TFixture photo = DrawPhotoFixture(spec);
-    return !photo.Image.isNull() && photo.Image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return !photo.Image.isNull() && photo.Image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0
+                                                                                             : 1;
 }

@@ -97,6 +97,8 @@ void PlaceBrowserPhotoView(QWidget& view)
         view.setGeometry(under.height() >= least ? under : page);
     };
     fit();
+    // Again once the view shows what it read: the lines under the photo are empty until then.
+    QMetaObject::invokeMethod(&view, fit, Qt::QueuedConnection);
     // The page sizes its screen anew when the browser's window changes (a phone turned).
     QObject::connect(screen, &QScreen::geometryChanged, &view, fit);
     QObject::connect(&view, &QObject::destroyed, [room] {

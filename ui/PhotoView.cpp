@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -146,10 +147,13 @@ TPhotoView::TPhotoView(QWidget* parent, std::function<TPhotoTarget()> target)
     layout->addWidget(FList);
     layout->addLayout(buttons);
     // Room for the candidates without a scroll bar, the photo taking the rest; on a small page
-    // the list keeps two rows and scrolls.
-    const int row = FList->fontMetrics().height();
-    FList->setMaximumHeight(row * (kCandidates + 1) + 8);
-    FList->setMinimumHeight(row * 2 + 8);
+    // the list keeps two rows and scrolls. A row's height measured on one, as the list draws it;
+    // the texts are wider than a small page, which adds a scroll bar under them.
+    FList->setMaximumHeight(FList->fontMetrics().height() * (kCandidates + 1) + 8);
+    FList->addItem(QStringLiteral("0"));
+    FList->setMinimumHeight(FList->sizeHintForRow(0) * 2 + 2 * FList->frameWidth()
+        + FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList));
+    FList->clear();
     setTabOrder(FList, FOpen);
     setTabOrder(FOpen, FClose);
     FList->setFocus();
