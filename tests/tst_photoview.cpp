@@ -521,15 +521,20 @@ private slots:
     {
         QTest::addColumn<int>("pageHeight");
         QTest::addColumn<QRect>("expected");
+        // The list's rows in sight at least.
+        QTest::addColumn<int>("rows");
         // 884 - 217 = 667 pixels free, of which the view wants 600.
-        QTest::newRow("desktop browser") << 900 << QRect(0, 217, 608, 600);
+        QTest::newRow("desktop browser") << 900 << QRect(0, 217, 608, 600) << 6;
         // 441 - 217 = 224, the room a 800 x 600 browser window leaves: less than the view's two
         // rows of the list, its buttons and a useful photo take, so the view covers the window.
-        QTest::newRow("small page") << 457 << QRect(0, 0, 608, 441);
+        QTest::newRow("small page") << 457 << QRect(0, 0, 608, 441) << 2;
         // 784 - 217 = 567 free: all of it below.
-        QTest::newRow("800 x 800 page") << 800 << QRect(0, 217, 608, 567);
+        QTest::newRow("800 x 800 page") << 800 << QRect(0, 217, 608, 567) << 2;
         // 344 - 217 = 127 free: too little below, the screen grows and the view covers it.
-        QTest::newRow("phone held sideways") << 360 << QRect(0, 0, 608, 344);
+        QTest::newRow("phone held sideways") << 360 << QRect(0, 0, 608, 344) << 2;
+        // No room at all: a page the window fills (a low one, or one laid out for a phone), where
+        // the view is squeezed to the screen.
+        QTest::newRow("window fills the page") << 217 << QRect(0, 0, 608, 217) << 1;
     }
     void fitsThePage()
     {
@@ -538,6 +543,7 @@ private slots:
 #else
         QFETCH(int, pageHeight);
         QFETCH(QRect, expected);
+        QFETCH(int, rows);
         emscripten::val page = emscripten::val::global("window");
         const emscripten::val realHeight = page["innerHeight"];
         // The page's height as the browser reports it (a property a page may replace).
@@ -552,7 +558,8 @@ private slots:
             QCOMPARE(window->geometry(), QRect(0, 0, 608, 217));
         QListWidget* list = Candidates();
         QVERIFY(list->isVisible());
-        QVERIFY2(list->viewport()->height() >= 2 * list->sizeHintForRow(0),
+        // Once laid out for the geometry given.
+        QTRY_VERIFY2(list->viewport()->height() >= rows * list->sizeHintForRow(0),
             qPrintable(QString::number(list->viewport()->height())));
         if (list->viewport()->height() < list->count() * list->sizeHintForRow(0))
             QVERIFY(list->verticalScrollBar()->maximum() > 0);

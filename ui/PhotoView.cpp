@@ -146,13 +146,8 @@ TPhotoView::TPhotoView(QWidget* parent, std::function<TPhotoTarget()> target)
     layout->addWidget(FHint);
     layout->addWidget(FList);
     layout->addLayout(buttons);
-    // Room for the candidates without a scroll bar, the photo taking the rest; on a small page
-    // the list keeps two rows and scrolls. A row's height measured on one, as the list draws it;
-    // the texts are wider than a small page, which adds a scroll bar under them.
-    FList->setMaximumHeight(FList->fontMetrics().height() * (kCandidates + 1) + 8);
     FList->addItem(QStringLiteral("0"));
-    FList->setMinimumHeight(FList->sizeHintForRow(0) * 2 + 2 * FList->frameWidth()
-        + FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList));
+    FitList();
     FList->clear();
     setTabOrder(FList, FOpen);
     setTabOrder(FOpen, FClose);
@@ -213,6 +208,8 @@ void TPhotoView::ShowResult()
                 FList);
             item->setToolTip(item->text());
         }
+        if (FList->count() > 0)
+            FitList();
     }
     const TPhotoReading& reading = FResult.Reading;
     if (FResult.Candidates.empty()) {
@@ -233,6 +230,18 @@ void TPhotoView::ShowResult()
     }
     FList->setCurrentRow(0);
     ShowCandidate(0);
+}
+
+void TPhotoView::FitList()
+{
+    // Room for all the candidates, the photo taking the rest; on a small page the list keeps two
+    // rows and scrolls. A row's height as the list draws it, swatches and all; the texts are often
+    // wider than the list, which adds a scroll bar under them.
+    const int row = FList->sizeHintForRow(0);
+    const int rest = 2 * FList->frameWidth()
+        + FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList);
+    FList->setMaximumHeight(row * kCandidates + rest);
+    FList->setMinimumHeight(row * 2 + rest);
 }
 
 void TPhotoView::ShowCandidate(int row)
