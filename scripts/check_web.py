@@ -106,14 +106,14 @@ def serve(site, port=0):
     return server, "http://127.0.0.1:%d/" % server.server_port
 
 
-def browser(language, profile, phone=False, scale=1, page_events=False):
+def browser(language, profile, phone=False, scale=1, page_events=False, size="800,600"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
                  "--user-data-dir=" + profile, "--lang=" + language,
-                 "--force-device-scale-factor=%d" % scale, "--window-size=800,600"):
+                 "--force-device-scale-factor=%d" % scale, "--window-size=" + size):
         options.add_argument(flag)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if phone:
@@ -309,11 +309,30 @@ def node_property(driver, backend_node_id, name):
         "arguments": [{"value": name}]})["result"].get("value")
 
 
+class PhotoTime:
+    """The time a photo took, from the file given to the reading drawn, and its parts."""
+
+    def __init__(self, total, read, program):
+        self.total, self.read, self.program = total, read, program
+
+    def __str__(self):
+        return "%.0f ms: file read %.0f, program %.0f, drawing %.0f" % (
+            self.total, self.read, self.program, self.total - self.read - self.program)
+
+
 def photo_read(driver):
-    """The milliseconds from the photo given to its reading drawn, once the page has it."""
-    return wait_for(driver, "const m = performance.getEntriesByName(%r, 'measure');"
-                            "return m.length ? m[m.length - 1].duration : null" % PHOTO_MEASURE,
-                    seconds=60)
+    """The milliseconds from the photo given to its reading drawn, once the page has it, with
+    the parts of it: the browser reading the file, the program, and the rest (drawing)."""
+    total = wait_for(driver, "const m = performance.getEntriesByName(%r, 'measure');"
+                             "return m.length ? m[m.length - 1].duration : null" % PHOTO_MEASURE,
+                     seconds=60)
+    if total is None:
+        return None
+    read, program = driver.execute_script(
+        "return [arguments[0] + ' file read', arguments[0] + ' program'].map((name) => {"
+        "  const m = performance.getEntriesByName(name, 'measure');"
+        "  return m.length ? m[m.length - 1].duration : 0; })", PHOTO_MEASURE)
+    return PhotoTime(total, read, program)
 
 
 SCREEN_RECT = ("const r = document.getElementById('screen').getBoundingClientRect();"
@@ -341,7 +360,9 @@ def photo_session(origin, profile, photo, linux):
     from it. Gives the milliseconds each took from the file given to the reading drawn."""
     bands, expected = linux_reading(linux, photo, "ru", "ru_RU.UTF-8")
     print("the Linux build reads %s: %s; %s" % (os.path.basename(photo), bands, expected))
-    driver = browser("ru", profile, page_events=True)
+    # A browser window with room below the page's window for the view, which a smaller page
+    # lays over the window (tests/tst_photoview.cpp).
+    driver = browser("ru", profile, page_events=True, size="800,900")
     try:
         open_page(driver, origin)
         check(wait_for(driver, "return document.title === %r" % TITLE["ru"]),
@@ -361,7 +382,7 @@ def photo_session(origin, profile, photo, linux):
         driver.execute_cdp_cmd("DOM.setFileInputFiles", {
             "files": [photo], "backendNodeId": chooser["backendNodeId"]})
         picked = photo_read(driver)
-        check(picked is not None, "the picked photo read (%s ms)" % picked)
+        check(picked is not None, "the picked photo read (%s)" % picked)
         photo_room(driver, window_rect)
         time.sleep(1); driver.save_screenshot("/tmp/view-after-pick.png")
         # The photo view stays open below the window, as a user leaves it to compare.
@@ -375,14 +396,14 @@ def photo_session(origin, profile, photo, linux):
         type_value(driver, "4k7 5%")
         check(wait_for_clipboard(driver, origin, EXPECTED_FOUR) == EXPECTED_FOUR,
               "another marking typed before the drop")
-        driver.execute_script("performance.clearMeasures(arguments[0])", PHOTO_MEASURE)
+        driver.execute_script("performance.clearMeasures()")
         left, top, width, height = window_rect
         drag = {"x": left + width / 2, "y": top + height / 2,
                 "data": {"items": [], "files": [photo], "dragOperationsMask": 1}}
         for kind in ("dragEnter", "dragOver", "drop"):
             driver.execute_cdp_cmd("Input.dispatchDragEvent", {"type": kind, **drag})
         dropped = photo_read(driver)
-        check(dropped is not None, "the dropped photo read (%s ms)" % dropped)
+        check(dropped is not None, "the dropped photo read (%s)" % dropped)
         check(driver.execute_script("return location.href") == origin,
               "the page stayed where it was after the drop")
         photo_room(driver, window_rect)
@@ -624,7 +645,7 @@ def main():
             # No picture of it for docs/: the photo is not the project's to publish.
             picked, dropped = photo_session(origin, profile(), photo, os.path.abspath(args.linux))
             print("a photo read in the browser, from the file given to the reading drawn: "
-                  "picked %.0f ms, dropped %.0f ms" % (picked, dropped))
+                  "picked %s; dropped with the view open %s" % (picked, dropped))
         else:
             print("note: no photo at %s: reading a photo in the browser not checked" % photo)
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every picture in docs/ anew from today's program: the Linux window in Russian and English
-# at scales 1 and 2, with the multiplier's list open and with the value editor, and the window in
-# every language side by side (scripts/screenshot.sh);
+# at scales 1 and 2, with the multiplier's list open and with the value editor, the photo view on a
+# drawn photo, and the window in every language side by side (scripts/screenshot.sh);
 # the Windows program under Wine (scripts/screenshot-windows.sh, after scripts/build-windows.sh);
 # the web build in headless Chromium (scripts/check_web.py, after scripts/build-web.sh).
 #   scripts/pictures.sh            redraws them, replacing those whose pixels changed
@@ -27,6 +27,7 @@ linux=(
     "ring-list.png|1|list|ru" "ring-list-scale2.png|2|list|ru"
     "value-editor.png|1|editor|ru" "value-editor-scale2.png|2|editor|ru"
     "screenshot-en.png|1||en" "screenshot-en-scale2.png|2||en"
+    "photo-view.png|1|photo|ru"
 )
 for row in "${linux[@]}"; do
     IFS='|' read -r name scale how language <<<"$row"

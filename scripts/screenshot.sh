@@ -5,7 +5,8 @@
 #   scripts/screenshot.sh OUT.png [SCALE] [list|editor|""] [LANGUAGE]
 # SCALE 2 draws it for a high-density screen; "list" opens the multiplier's list of colours
 # (from the keyboard) and takes the list with the window; "editor" opens the value editor (F2)
-# and types a value into it. The last argument is the program's language code (Russian unless
+# and types a value into it; "photo" pastes (Ctrl+V) a photo of the same resistor, drawn as the
+# tests draw theirs (tests/draw_photo.cpp), and takes the photo view below the window with it. The last argument is the program's language code (Russian unless
 # given).
 # Each step waits for what it changes to show (the copied result, a settled screen), so the
 # picture is the same however busy the machine is.
@@ -23,7 +24,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8
 export out scale mode language work
-scripts/with-x.sh -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96 -wr" bash -c '
+# The photo view opens below the window, where the screen has room for it.
+height=500
+[ "$mode" = photo ] && height=900
+scripts/with-x.sh -s "-screen 0 $((1100 * scale))x$((height * scale))x24 -dpi 96 -wr" bash -c '
     set -euo pipefail
     source scripts/screen-state.sh
     build/default/ui/colormark --language "$language" & pid=$!
@@ -58,6 +62,29 @@ scripts/with-x.sh -s "-screen 0 $((1100 * scale))x$((500 * scale))x24 -dpi 96 -w
             settled "$work/screen.png"
             [ "$(pixels_differ "$work/before.png" "$work/screen.png")" != 0 ] && break
         done
+    elif [ "$mode" = photo ]; then
+        build/default/tests/colormark_draw_photo "$work/photo.png"
+        xclip -selection clipboard -t image/png -i "$work/photo.png"
+        # In the corner, so that the view opens below it on any screen as tall as this one.
+        xdotool windowmove --sync "$id" 0 0
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        xdotool mousemove --window "$id" $((300 * s)) $((215 * s))
+        xdotool key ctrl+v
+        view=
+        for _ in $(seq 600); do
+            view=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -vx "$id" | head -1 || true)
+            [ -n "$view" ] && break
+            sleep 0.2
+        done
+        [ -n "$view" ] || { echo "the photo view never came up" >&2; exit 1; }
+        settled "$work/screen.png"
+        # The window and the view below it, in one picture.
+        left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
+        eval "$(xdotool getwindowgeometry --shell "$view")"
+        left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+        right=$((X + WIDTH > right ? X + WIDTH : right))
+        bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+        X=$left Y=$top WIDTH=$((right - left)) HEIGHT=$((bottom - top))
     elif [ "$mode" = editor ]; then
         xdotool mousemove --window "$id" $((300 * s)) $((215 * s))
         press F2 1; xdotool key ctrl+a; xdotool type "2k2 1%"

@@ -23,10 +23,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
 
 namespace {
 
@@ -505,6 +510,68 @@ private slots:
         QCOMPARE(Result(), kFourBands);
         // The keyboard back in the window, where the user was.
         QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    }
+
+    // In a browser page, whose screen is just the window: the view opens below the window where
+    // the page can grow by room enough for it, else over the whole screen, and never beyond it;
+    // its list shows two rows at least, and scrolls. Closed, it gives the page's room back. The
+    // page here is 1100 CSS pixels wide and as tall as each row says, the screen 608 x 217 at
+    // scale 1 with the page's margin of 16 below it.
+    void fitsThePage_data()
+    {
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<QRect>("expected");
+        // The list's rows in sight at least.
+        QTest::addColumn<int>("rows");
+        // 884 - 217 = 667 pixels free, of which the view wants 600.
+        QTest::newRow("desktop browser") << 900 << QRect(0, 217, 608, 600) << 6;
+        // 441 - 217 = 224, the room a 800 x 600 browser window leaves: less than the view's two
+        // rows of the list, its buttons and a useful photo take, so the view covers the window.
+        QTest::newRow("small page") << 457 << QRect(0, 0, 608, 441) << 2;
+        // 784 - 217 = 567 free: all of it below.
+        QTest::newRow("800 x 800 page") << 800 << QRect(0, 217, 608, 567) << 2;
+        // 344 - 217 = 127 free: too little below, the screen grows and the view covers it.
+        QTest::newRow("phone held sideways") << 360 << QRect(0, 0, 608, 344) << 2;
+        // No room at all: a page the window fills (a low one, or one laid out for a phone), where
+        // the view is squeezed to the screen.
+        QTest::newRow("window fills the page") << 217 << QRect(0, 0, 608, 217) << 1;
+    }
+    void fitsThePage()
+    {
+#ifndef Q_OS_WASM
+        QSKIP("a browser page's screen only");
+#else
+        QFETCH(int, pageHeight);
+        QFETCH(QRect, expected);
+        QFETCH(int, rows);
+        emscripten::val page = emscripten::val::global("window");
+        const emscripten::val realHeight = page["innerHeight"];
+        // The page's height as the browser reports it (a property a page may replace).
+        page.set("innerHeight", pageHeight);
+        window->OpenPhotoImage(FourBands());
+        page.set("innerHeight", realHeight);
+        QPointer<TPhotoView> view = View();
+        QVERIFY(view);
+        QTRY_COMPARE(view->geometry(), expected);
+        QCOMPARE(view->screen()->geometry(), QRect(0, 0, 608, expected.bottom() + 1));
+        if (expected.top() > 0)
+            QCOMPARE(window->geometry(), QRect(0, 0, 608, 217));
+        QListWidget* list = Candidates();
+        QVERIFY(list->isVisible());
+        // Once laid out for the geometry given.
+        QTRY_VERIFY2(list->viewport()->height() >= rows * list->sizeHintForRow(0),
+            qPrintable(QString::number(list->viewport()->height())));
+        if (list->viewport()->height() < list->count() * list->sizeHintForRow(0))
+            QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        for (auto* button : view->findChildren<QPushButton*>())
+            QVERIFY(view->rect().contains(button->geometry()));
+
+        view->close();
+        QTRY_VERIFY(!view);
+        QTRY_COMPARE(window->screen()->geometry(), QRect(0, 0, 608, 217));
+        QTRY_VERIFY(window->isFullScreen());
+        QCOMPARE(window->geometry(), QRect(0, 0, 608, 217));
+#endif
     }
 
     // Ctrl+O and the result box's menu ask for a file without waiting; the file chosen is read.

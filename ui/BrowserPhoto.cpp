@@ -56,6 +56,10 @@ void PlaceBrowserPhotoView(QWidget& view)
     // The page draws no window frames, and with a title hint the browser platform would draw a
     // title bar on a window that does not fill the screen.
     view.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // On a page lower than the view's least height its parts are squeezed, the largest first,
+    // rather than the view reaching below the page.
+    if (view.layout())
+        view.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     QScreen* screen = Vemto->screen();
     const QRect before = screen->geometry();
     const int room = emscripten::val::module_property("colormarkMakePhotoRoom")(
@@ -97,6 +101,8 @@ void PlaceBrowserPhotoView(QWidget& view)
         view.setGeometry(under.height() >= least ? under : page);
     };
     fit();
+    // Again once the view shows what it read: the lines under the photo are empty until then.
+    QMetaObject::invokeMethod(&view, fit, Qt::QueuedConnection);
     // The page sizes its screen anew when the browser's window changes (a phone turned).
     QObject::connect(screen, &QScreen::geometryChanged, &view, fit);
     QObject::connect(&view, &QObject::destroyed, [room] {

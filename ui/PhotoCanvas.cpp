@@ -113,8 +113,8 @@ QSize TPhotoCanvas::sizeHint() const
 
 QSize TPhotoCanvas::minimumSizeHint() const
 {
-    // Small enough for the view to fit below the window on a low page, the body still seen.
-    return {120, 56};
+    // Small enough for the view to fit a phone held sideways, the bands still told apart.
+    return {160, 80};
 }
 
 QPointF TPhotoCanvas::ToWidget(QPointF photoPoint) const

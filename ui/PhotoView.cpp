@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -147,19 +148,12 @@ TPhotoView::TPhotoView(QWidget* parent, std::function<TPhotoTarget()> target)
     layout->addWidget(FHint);
     layout->addWidget(FList);
     layout->addLayout(buttons);
+    FList->addItem(QStringLiteral("0"));
     FitList();
+    FList->clear();
     setTabOrder(FList, FOpen);
     setTabOrder(FOpen, FClose);
     FList->setFocus();
-}
-
-void TPhotoView::FitList()
-{
-    // Room for the candidates without a scroll bar, the photo taking the rest; on a small page
-    // the list keeps two rows and scrolls.
-    const int row = FRowHeight > 0 ? FRowHeight : FList->fontMetrics().height();
-    FList->setMaximumHeight(row * (kCandidates + 1) + 8);
-    FList->setMinimumHeight(row * 2 + 8);
 }
 
 TPhotoView::~TPhotoView()
@@ -240,6 +234,8 @@ void TPhotoView::ShowResult()
             if (FRowHeight > 0)
                 item->setSizeHint(QSize(0, FRowHeight));
         }
+        if (FList->count() > 0)
+            FitList();
     }
     const TPhotoReading& reading = FResult.Reading;
     if (FResult.Candidates.empty()) {
@@ -260,6 +256,18 @@ void TPhotoView::ShowResult()
     }
     FList->setCurrentRow(0);
     ShowCandidate(0);
+}
+
+void TPhotoView::FitList()
+{
+    // Room for all the candidates, the photo taking the rest; on a small page the list keeps two
+    // rows and scrolls. A row's height as the list draws it, swatches and all; the texts are often
+    // wider than the list, which adds a scroll bar under them.
+    const int row = FRowHeight > 0 ? FRowHeight : FList->sizeHintForRow(0);
+    const int rest = 2 * FList->frameWidth()
+        + FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList);
+    FList->setMaximumHeight(row * kCandidates + rest);
+    FList->setMinimumHeight(row * 2 + rest);
 }
 
 void TPhotoView::ShowCandidate(int row)

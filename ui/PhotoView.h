@@ -54,8 +54,10 @@ protected:
 
 private:
     void Read(const std::optional<QLineF>& line);
-    void FitList();
     void ShowResult();
+    // The list's least and greatest heights for its rows as they are drawn (a row shown when it
+    // has none).
+    void FitList();
     void ShowCandidate(int row);
     void ShowStatus(const QString& found, const QString& hint);
 

@@ -5,11 +5,16 @@
 // dropped on the page.
 
 // The time from a file given to the reading drawn shows in the browser's profiler (and to the
-// end-to-end check) as the measure "colormark photo".
+// end-to-end check) as the measure "colormark photo", and in its parts: the browser reading the
+// file ("colormark photo file read"), the program loading, reading and laying out the photo
+// ("colormark photo program"); the rest is drawing it.
 Module["colormarkOpenPhotoFile"] = function (file) {
   performance.mark("colormark photo file");
   const handOver = (bytes) => {
+    performance.measure("colormark photo file read", "colormark photo file");
+    performance.mark("colormark photo bytes");
     Module["colormarkOpenPhoto"](bytes);
+    performance.measure("colormark photo program", "colormark photo bytes");
     // Qt draws in the animation frame it asked for while reading; this one comes after it.
     requestAnimationFrame(() => performance.measure("colormark photo", "colormark photo file"));
   };
