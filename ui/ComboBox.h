@@ -15,7 +15,8 @@ public:
     explicit TComboBox(QWidget* parent = nullptr);
 
     void showPopup() override;
-    // The open list's items this high (a finger's height in the compact window); 15 as designed.
+    static constexpr int kDesignedItemHeight = 15;
+    // The open list's items this high (a finger's height in the compact window).
     void SetItemHeight(int px) { FItemHeight = px; }
     int ItemHeight() const { return FItemHeight; }
 
@@ -24,5 +25,5 @@ protected:
 
 private:
     bool FListMade = false;
-    int FItemHeight = 15;
+    int FItemHeight = kDesignedItemHeight;
 };

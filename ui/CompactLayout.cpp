@@ -47,28 +47,13 @@ QFont TextFont(const QWidget& like, int px)
     return font;
 }
 
-} // namespace
-
-void SwipeScrolls(QObject* target, bool swipe)
-{
-    // Each grab registers a gesture recognizer of its own, which only its ungrab frees.
-    if ((QScroller::grabbedGesture(target) != Qt::GestureType(0)) == swipe)
-        return;
-    if (swipe)
-        QScroller::grabGesture(target, QScroller::LeftMouseButtonGesture);
-    else
-        QScroller::ungrabGesture(target);
-}
-
-namespace {
-
 // A list's open entries a finger's height, scrolled with a swipe.
 void MakeListTouchSized(QComboBox& list, bool touch)
 {
     auto* own = qobject_cast<TComboBox*>(&list);
     if (!own || (own->ItemHeight() == kTarget) == touch)
         return;
-    own->SetItemHeight(touch ? kTarget : 15);
+    own->SetItemHeight(touch ? kTarget : TComboBox::kDesignedItemHeight);
     SwipeScrolls(list.view()->viewport(), touch);
 }
 
@@ -122,6 +107,17 @@ int LinesHeight(const QFont& font, int lines)
 }
 
 } // namespace
+
+void SwipeScrolls(QObject* target, bool swipe)
+{
+    // Each grab registers a gesture recognizer of its own, which only its ungrab frees.
+    if ((QScroller::grabbedGesture(target) != Qt::GestureType(0)) == swipe)
+        return;
+    if (swipe)
+        QScroller::grabGesture(target, QScroller::LeftMouseButtonGesture);
+    else
+        QScroller::ungrabGesture(target);
+}
 
 bool TVemto::Compact() const
 {
