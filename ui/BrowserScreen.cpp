@@ -36,7 +36,7 @@ EMSCRIPTEN_BINDINGS(colormark_browser_screen)
     emscripten::function("colormarkViewportChanged", &Arrange);
 }
 
-void ArrangeForPage(TVemto&)
+void ArrangeForPage()
 {
     Arrange();
 }

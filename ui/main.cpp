@@ -60,12 +60,7 @@ int main(int argc, char* argv[])
         PreloadGroupBoxFrame();
         TVemto window;
 #ifdef Q_OS_WASM
-        ArrangeForPage(window);
-        // The page's screen is made for a window of the size the build gave it.
-        if (TVemto::DesignedSize() != QSize(COLORMARK_WINDOW_WIDTH, COLORMARK_WINDOW_HEIGHT)) {
-            std::fprintf(stderr, "colormark: the window is %dx%d, the page's screen %dx%d\n",
-                window.width(), window.height(), COLORMARK_WINDOW_WIDTH, COLORMARK_WINDOW_HEIGHT);
-        }
+        ArrangeForPage();
         // The page is named as the window is, in the language shown.
         emscripten::val::global("document")
             .set("title", QApplication::applicationName().toStdString());
